@@ -1,0 +1,174 @@
+// Build-time art generator: writes every picture (PNG), pointer (CUR), animated pointer (ANI),
+// the resource list for Qt's resource compiler and a contact sheet into one folder.
+#include "AniCursor.h"
+#include "Art.h"
+#include "CursorFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+using namespace quadrolix;
+
+bool writeFile(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(data);
+    return file.commit();
+}
+
+QString xmlEscape(const QString& s) {
+    return s.toHtmlEscaped();
+}
+
+// One entry of the contact sheet: a picture at twice its size with its name and size.
+struct SheetItem {
+    QString label;
+    QImage image;
+    QPoint hotSpot{-1, -1};
+};
+
+void drawChecker(QPainter& p, const QRect& r) {
+    p.save();
+    p.setClipRect(r);
+    for (int y = r.top(); y <= r.bottom(); y += 8)
+        for (int x = r.left(); x <= r.right(); x += 8)
+            p.fillRect(QRect(x, y, 8, 8), ((x - r.left()) / 8 + (y - r.top()) / 8) % 2
+                                              ? QColor(0x9A, 0x9A, 0x9A)
+                                              : QColor(0x7A, 0x7A, 0x7A));
+    p.restore();
+}
+
+QImage contactSheet(const std::vector<std::pair<QString, std::vector<SheetItem>>>& sections) {
+    constexpr int kWidth = 1200, kMargin = 12, kGap = 14, kLabel = 16, kTitle = 24;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    QFont title = font;
+    title.setPixelSize(14);
+    title.setBold(true);
+
+    // First pass: lay out; second: paint.
+    struct Placed {
+        const SheetItem* item;
+        QPoint at;
+    };
+    std::vector<Placed> placed;
+    std::vector<std::pair<QString, int>> titles;
+    int y = kMargin;
+    for (const auto& [name, items] : sections) {
+        titles.emplace_back(name, y);
+        y += kTitle;
+        int x = kMargin, rowHeight = 0;
+        for (const SheetItem& item : items) {
+            const QSize s = item.image.size() * 2;
+            const int cellW = std::max(s.width(), 90);
+            if (x + cellW > kWidth - kMargin && x > kMargin) {
+                x = kMargin;
+                y += rowHeight + kGap;
+                rowHeight = 0;
+            }
+            placed.push_back({&item, QPoint(x, y)});
+            x += cellW + kGap;
+            rowHeight = std::max(rowHeight, s.height() + kLabel);
+        }
+        y += rowHeight + kGap + 6;
+    }
+    QImage sheet(kWidth, y + kMargin, QImage::Format_RGB32);
+    sheet.fill(QColor(0x30, 0x30, 0x38));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::white);
+    p.setFont(title);
+    for (const auto& [name, ty] : titles)
+        p.drawText(QPoint(kMargin, ty + 16), name);
+    p.setFont(font);
+    for (const Placed& pl : placed) {
+        const QImage& img = pl.item->image;
+        const QRect r(pl.at, img.size() * 2);
+        drawChecker(p, r);
+        p.drawImage(r, img.scaled(img.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (pl.item->hotSpot.x() >= 0) {
+            const QPoint h = pl.at + pl.item->hotSpot * 2;
+            p.setPen(QColor(0xFF, 0x00, 0xFF));
+            p.drawRect(QRect(h, QSize(1, 1)));
+        }
+        p.setPen(QColor(0xE0, 0xE0, 0xE0));
+        p.drawText(
+            QPoint(pl.at.x(), r.bottom() + 13),
+            QStringLiteral("%1  %2×%3").arg(pl.item->label).arg(img.width()).arg(img.height()));
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    for (const char* sub : {"pic", "cur", "ani"})
+        if (!out.mkpath(QString::fromLatin1(sub))) return 1;
+
+    QString qrc;
+    QTextStream q(&qrc);
+    q << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/quadrolix\">\n";
+    auto entry = [&q](const QString& alias, const QString& file) {
+        q << "  <file alias=\"" << xmlEscape(alias) << "\">" << xmlEscape(file) << "</file>\n";
+    };
+
+    std::vector<std::pair<QString, std::vector<SheetItem>>> sheet;
+    bool ok = true;
+
+    const auto pictures = art::pictures();
+    std::vector<SheetItem> pictureItems;
+    for (const auto& pic : pictures) {
+        const QString file = QStringLiteral("pic/%1.png").arg(pic.file);
+        ok = pic.image.save(out.filePath(file), "PNG") && ok;
+        entry(QStringLiteral("pic/%1.png").arg(pic.name), file);
+        pictureItems.push_back({pic.name, pic.image});
+    }
+    sheet.emplace_back(QStringLiteral("Bilder (doppelte Größe)"), pictureItems);
+
+    std::vector<SheetItem> pointerItems;
+    for (const auto& ptr : art::pointers()) {
+        const QString file = QStringLiteral("cur/%1.cur").arg(ptr.name);
+        ok = writeFile(out.filePath(file), writeCur(ptr.image, ptr.hotSpot)) && ok;
+        entry(file, file);
+        pointerItems.push_back(
+            {QStringLiteral("%1 (%2,%3)").arg(ptr.name).arg(ptr.hotSpot.x()).arg(ptr.hotSpot.y()),
+             ptr.image, ptr.hotSpot});
+    }
+    sheet.emplace_back(QStringLiteral("Mauszeiger (Hotspot magenta)"), pointerItems);
+
+    for (const auto& anim : art::animations()) {
+        const QString file = QStringLiteral("ani/%1.ani").arg(anim.name);
+        ok = writeFile(out.filePath(file),
+                       writeAni(anim.frames, anim.hotSpot, anim.jiffiesPerFrame)) &&
+             ok;
+        entry(file, file);
+        std::vector<SheetItem> frames;
+        for (size_t i = 0; i < anim.frames.size(); ++i)
+            frames.push_back(
+                {QStringLiteral("%1 #%2").arg(anim.name).arg(i), anim.frames[i], anim.hotSpot});
+        sheet.emplace_back(QStringLiteral("Animierter Zeiger \"%1\", %2 ms je Bild")
+                               .arg(anim.name)
+                               .arg(jiffiesToMs(anim.jiffiesPerFrame)),
+                           frames);
+    }
+    q << "</qresource>\n</RCC>\n";
+    q.flush();
+    ok = writeFile(out.filePath(QStringLiteral("art.qrc")), qrc.toUtf8()) && ok;
+    ok = contactSheet(sheet).save(out.filePath(QStringLiteral("contact-sheet.png")), "PNG") && ok;
+    if (!ok) std::fprintf(stderr, "art generator: could not write every file\n");
+    return ok ? 0 : 1;
+}

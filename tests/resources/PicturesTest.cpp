@@ -1,0 +1,242 @@
+// Every picture and pointer the program asks for exists with its size, fixed pixels and hot spot.
+#include "Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <vector>
+
+using namespace quadrolix;
+
+namespace {
+
+struct Size {
+    const char* name;
+    int w;
+    int h;
+};
+
+// The full set of pictures, with the sizes the program's layout and drawing rely on.
+const std::vector<Size> kPictures = {
+    {"cll", 20, 25},
+    {"grn", 20, 25},
+    {"rot", 20, 25},
+    {"grueng", 20, 25},
+    {"rotg", 20, 25},
+    {"hig", 80, 80},
+    {"hig2", 80, 80},
+    {"hig3", 80, 80},
+    {"hll", 30, 30},
+    {"z", 30, 30},
+    {"uh1", 30, 30},
+    {"uh2", 30, 30},
+    {"stn", 7, 7},
+    {"st2", 7, 7},
+    {"bst", 16, 19},
+    {"glbs", 5, 23},
+    {"glbw", 18, 5},
+    {"ssg", 5, 23},
+    {"swg", 18, 5},
+    {"ssr", 5, 23},
+    {"swr", 18, 5},
+    {"cmp", 139, 123},
+    {"sml", 139, 131},
+    {"gtt", 30, 30},
+    {"frage", 30, 30},
+    {"best", 30, 30},
+    {"bonus", 30, 30},
+    {"aus", 30, 30},
+    {"min", 30, 30},
+    {"start", 76, 32},
+    {"abb", 76, 32},
+    {"abbg", 76, 32},
+    {"letzte", 76, 27},
+    {"letz2", 76, 27},
+    {"unt", 29, 27},
+    {"rts", 27, 29},
+    {"det", 51, 77},
+    {"aufmerk", 144, 137},
+    {"rahmen", 101, 83},
+    {"ok", 76, 32},
+    {"grau", 76, 32},
+    {"abbrechen", 76, 32},
+    {"Liste löschen", 110, 32},
+    {"daumen", 51, 81},
+    {"klee", 51, 81},
+};
+
+QString qs(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+std::vector<QPoint> edgePixels(const QImage& image) {
+    std::vector<QPoint> edge;
+    for (int x = 0; x < image.width(); ++x) {
+        edge.emplace_back(x, 0);
+        edge.emplace_back(x, image.height() - 1);
+    }
+    for (int y = 1; y < image.height() - 1; ++y) {
+        edge.emplace_back(0, y);
+        edge.emplace_back(image.width() - 1, y);
+    }
+    return edge;
+}
+
+} // namespace
+
+TEST(Pictures, EveryNamedPictureExistsWithItsSizeAndNoOthers) {
+    QSet<QString> expected;
+    for (const Size& s : kPictures) {
+        SCOPED_TRACE(s.name);
+        const QImage image = picture(qs(s.name));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(s.w, s.h));
+        EXPECT_TRUE(hasPicture(qs(s.name)));
+        expected.insert(qs(s.name));
+    }
+    const QStringList names = pictureNames();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), expected);
+    EXPECT_TRUE(picture(qs("nichts")).isNull());
+    EXPECT_FALSE(hasPicture(qs("nichts")));
+}
+
+TEST(Pictures, EmptyBoxIsBlackWithAGridColouredBorder) {
+    const QImage cell = picture(qs("cll"));
+    ASSERT_EQ(cell.size(), QSize(20, 25));
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool border = x == 0 || x == 19 || y == 0 || y == 24;
+            SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+            EXPECT_EQ(cell.pixel(x, y), border ? qRgb(0x30, 0x60, 0x96) : qRgb(0, 0, 0));
+        }
+}
+
+TEST(Pictures, ClaimPicturesHaveAGreyBorderAndTheirSidesColour) {
+    struct Case {
+        const char* name;
+        bool green;
+        bool star;
+    };
+    for (const Case& c : {Case{"grn", true, false}, Case{"rot", false, false},
+                          Case{"grueng", true, true}, Case{"rotg", false, true}}) {
+        SCOPED_TRACE(c.name);
+        const QImage image = picture(qs(c.name));
+        ASSERT_EQ(image.size(), QSize(20, 25));
+        EXPECT_FALSE(image.hasAlphaChannel());
+        for (QPoint p : edgePixels(image))
+            EXPECT_EQ(image.pixel(p), qRgb(0x6E, 0x70, 0x75)) << p.x() << "," << p.y();
+        // The frame just inside the border is the side's colour.
+        const QColor frame = image.pixelColor(2, 12);
+        if (c.green)
+            EXPECT_GT(frame.green(), 2 * std::max(frame.red(), frame.blue()));
+        else
+            EXPECT_GT(frame.red(), 2 * std::max(frame.green(), frame.blue()));
+        const QColor middle = image.pixelColor(10, 12);
+        if (c.star) { // golden yellow
+            EXPECT_GT(middle.red(), 180);
+            EXPECT_GT(middle.green(), 130);
+            EXPECT_LT(middle.blue(), 110);
+        } else {
+            EXPECT_EQ(middle.green() > middle.red(), c.green);
+        }
+    }
+}
+
+TEST(Pictures, ButtonsHaveTransparentCornersAndSolidFaces) {
+    for (const char* name :
+         {"gtt", "frage", "best", "bonus", "aus", "min", "hll", "z", "uh1", "uh2", "start", "abb",
+          "abbg", "letzte", "letz2", "ok", "grau", "abbrechen", "Liste löschen"}) {
+        SCOPED_TRACE(name);
+        const QImage image = picture(qs(name));
+        const int r = image.width() - 1, b = image.height() - 1;
+        for (QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, 2)), 255);
+    }
+}
+
+TEST(Pictures, AttentionStarLetsTheStartButtonShowThroughItsHole) {
+    // aufmerk lies at start - (32, 58) above the 76 x 32 start button.
+    const QImage star = picture(qs("aufmerk"));
+    const QImage start = picture(qs("start"));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 76; ++x)
+            if (qAlpha(start.pixel(x, y)) > 0) {
+                ASSERT_EQ(qAlpha(star.pixel(32 + x, 58 + y)), 0) << x << "," << y;
+            }
+    EXPECT_EQ(qAlpha(star.pixel(72, 20)), 255); // upper arm
+    EXPECT_EQ(qAlpha(star.pixel(0, 0)), 0);     // outside the star
+}
+
+TEST(Pictures, LinePicturesPaintTheSidesLineInTheMiddleThreePixels) {
+    struct Case {
+        const char* name;
+        QRgb colour;
+    };
+    for (const Case& c : {Case{"ssg", qRgb(0, 255, 0)}, Case{"swg", qRgb(0, 255, 0)},
+                          Case{"ssr", qRgb(0xF5, 0, 0)}, Case{"swr", qRgb(0xF5, 0, 0)},
+                          Case{"glbs", qRgb(255, 255, 0)}, Case{"glbw", qRgb(255, 255, 0)}}) {
+        SCOPED_TRACE(c.name);
+        const QImage image = picture(qs(c.name));
+        const bool vertical = image.height() > image.width();
+        const int length = vertical ? image.height() : image.width();
+        for (int along = 0; along < length; ++along)
+            for (int across = 1; across <= 3; ++across) {
+                const QRgb px = vertical ? image.pixel(across, along) : image.pixel(along, across);
+                EXPECT_EQ(qAlpha(px), 255);
+                // The same hue as the drawn line: the dominant channels match.
+                EXPECT_EQ(qRed(px) > 128, qRed(c.colour) > 128);
+                EXPECT_EQ(qGreen(px) > 128, qGreen(c.colour) > 128);
+                EXPECT_LT(qBlue(px), 100);
+            }
+    }
+}
+
+TEST(Pictures, BackgroundTilesAreOpaqueAndMostlyTheirColour) {
+    const QImage tile = picture(qs("hig"));
+    ASSERT_FALSE(tile.hasAlphaChannel());
+    long r = 0, g = 0, b = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            r += qRed(tile.pixel(x, y));
+            g += qGreen(tile.pixel(x, y));
+            b += qBlue(tile.pixel(x, y));
+        }
+    // Mean close to #00599C.
+    EXPECT_NEAR(r / 6400.0, 0x00, 6);
+    EXPECT_NEAR(g / 6400.0, 0x59, 6);
+    EXPECT_NEAR(b / 6400.0, 0x9C, 6);
+}
+
+TEST(Pointers, EveryPointerHasItsHotSpotOnItsShape) {
+    struct Case {
+        const char* name;
+        QPoint hotSpot;
+    };
+    const std::vector<Case> cases = {{"pfb", {1, 3}}, {"hnd", {12, 1}}, {"pfg", {1, 3}},
+                                     {"org", {1, 3}}, {"no", {15, 15}}, {"txt", {2, 11}},
+                                     {"uh", {0, 0}},  {"det", {16, 5}}};
+    QSet<QString> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PointerShape shape = pointerShape(qs(c.name));
+        ASSERT_FALSE(shape.isNull());
+        EXPECT_EQ(shape.image.size(), QSize(32, 32));
+        EXPECT_EQ(shape.hotSpot, c.hotSpot);
+        EXPECT_FALSE(shape.curData.isEmpty());
+        // The active point is drawn: some pixel within one pixel of it is visible.
+        int visible = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p = c.hotSpot + QPoint(dx, dy);
+                if (shape.image.rect().contains(p) && qAlpha(shape.image.pixel(p)) > 100) ++visible;
+            }
+        EXPECT_GT(visible, 0);
+        expected.insert(qs(c.name));
+    }
+    const QStringList names = pointerNames();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), expected);
+    EXPECT_TRUE(pointerShape(qs("nichts")).isNull());
+}
