@@ -326,15 +326,17 @@ QImage smallStar(int w, int h, QColor light, QColor dark) {
 
 QImage gridButton() {
     return roundButton(QColor(0x1D, 0x9A, 0x38), [](QPainter& p) {
+        // Two by two boxes: the playing field in small. Lines two pixels wide on whole coordinates
+        // stay crisp and symmetric on the 30-pixel face.
         QPainterPath grid;
-        for (int i = 0; i < 4; ++i) {
-            const double t = 9 + i * 4;
+        for (int i = 0; i < 3; ++i) {
+            const double t = 9 + i * 6;
             grid.moveTo(t, 9);
             grid.lineTo(t, 21);
             grid.moveTo(9, t);
             grid.lineTo(21, t);
         }
-        whiteStroke(p, grid, 1.3);
+        whiteStroke(p, grid, 2.0);
     });
 }
 
@@ -1066,7 +1068,7 @@ std::vector<Picture> pictures() {
         {"rot", "rot", claimed(QColor(0xD0, 0x20, 0x18))},
         {"grueng", "grueng", claimedStar(QColor(0x20, 0xB0, 0x30))},
         {"rotg", "rotg", claimedStar(QColor(0xD0, 0x20, 0x18))},
-        {"hig", "hig", texture(QColor(0x00, 0x59, 0x9C), 12, 7, 4)},
+        {"hig", "hig", texture(QColor(0x00, 0x59, 0x9C), 9, 7, 4)},
         {"hig2", "hig2", texture(QColor(0x6A, 0x30, 0x08), 14, 11, 5)},
         {"hig3", "hig3", texture(QColor(0x00, 0x40, 0x96), 14, 23, 5)},
         {"glbs", "glbs", linePicture(5, 23, QColor(0xFF, 0xFF, 0x00))},
@@ -1076,7 +1078,7 @@ std::vector<Picture> pictures() {
         {"ssr", "ssr", linePicture(5, 23, QColor(0xF5, 0x00, 0x00))},
         {"swr", "swr", linePicture(18, 5, QColor(0xF5, 0x00, 0x00))},
         {"stn", "stn", pixelSprite(kStarRows, QColor(0xF0, 0xB0, 0x00), QColor(0xFF, 0xF0, 0x40))},
-        {"st2", "st2", pixelSprite(kStarRows, QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0x40, 0x40))},
+        {"st2", "st2", pixelSprite(kStarRows, QColor(0xFF, 0xFF, 0xB0), QColor(0xFF, 0xFF, 0xFF))},
         {"bst", "bst", smallStar(16, 19, QColor(0xFF, 0xE0, 0x20), QColor(0xE0, 0x90, 0x00))},
         // Option button faces (the window paints the letter or number on them).
         {"hll", "hll", roundButton(QColor(0x3A, 0x4C, 0xB8), {})},
