@@ -18,11 +18,13 @@ constexpr std::array<GridShape, kShapeCount> kShapes{{
     {"Fensterer", 23, 13, 179},
 }};
 
-bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool within(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 // Shape 7: the stepped corners cut 4, 3, 2, 1 boxes from the outermost row inwards.
 bool isExotCorner(int c, int r) {
-    const int fromTop = r;       // 0..3 in the upper corners
+    const int fromTop = r; // 0..3 in the upper corners
     const int fromBottom = 12 - r;
     auto stepped = [](int depth, int inward) { return depth <= 3 && inward <= 3 - depth; };
     const int fromLeft = c;
@@ -33,7 +35,9 @@ bool isExotCorner(int c, int r) {
 
 } // namespace
 
-const GridShape& gridShape(int shape) { return kShapes.at(static_cast<std::size_t>(shape)); }
+const GridShape& gridShape(int shape) {
+    return kShapes.at(static_cast<std::size_t>(shape));
+}
 
 bool isHole(int shape, int c, int r) {
     switch (shape) {

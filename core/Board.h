@@ -14,7 +14,9 @@ inline constexpr int kTableColumns = 34;
 inline constexpr int kTableRows = 20;
 inline constexpr int kTableSize = kTableColumns * kTableRows;
 
-constexpr int tableIndex(int c, int r) { return (c + 1) * kTableRows + (r + 1); }
+constexpr int tableIndex(int c, int r) {
+    return (c + 1) * kTableRows + (r + 1);
+}
 
 // Side-byte bits.
 inline constexpr std::uint8_t kLeft = 1;
@@ -23,9 +25,9 @@ inline constexpr std::uint8_t kRight = 4;
 inline constexpr std::uint8_t kBottom = 8;
 inline constexpr std::uint8_t kClaimed = 16;
 inline constexpr std::uint8_t kByComputer = 32;
-inline constexpr std::uint8_t kComplete = 15;     // all four sides drawn, not yet claimed
-inline constexpr std::uint8_t kPlayerBox = 31;    // claimed by the player
-inline constexpr std::uint8_t kComputerBox = 63;  // claimed by the computer
+inline constexpr std::uint8_t kComplete = 15;    // all four sides drawn, not yet claimed
+inline constexpr std::uint8_t kPlayerBox = 31;   // claimed by the player
+inline constexpr std::uint8_t kComputerBox = 63; // claimed by the computer
 
 // Grid marks.
 inline constexpr std::uint8_t kNoBox = 0;    // a hole of the shape
@@ -89,9 +91,7 @@ public:
     std::uint8_t mark(int c, int r) const { return m_marks[tableIndex(c, r)]; }
     std::uint8_t& mark(int c, int r) { return m_marks[tableIndex(c, r)]; }
 
-    bool inRectangle(int c, int r) const {
-        return c >= 0 && c < m_columns && r >= 0 && r < m_rows;
-    }
+    bool inRectangle(int c, int r) const { return c >= 0 && c < m_columns && r >= 0 && r < m_rows; }
     // A grid box by its mark alone; callers bound the coordinates (marks outside read 1).
     bool isGridBox(int c, int r) const { return mark(c, r) != kNoBox; }
     bool isStarBox(int c, int r) const { return mark(c, r) >= kStarBox; }

@@ -1,0 +1,247 @@
+// The least-loss sacrifice search: every opening tried, the player's take counted, the cheapest
+// kept.
+#include "Sacrifice.h"
+
+#include <climits>
+
+#include "Durations.h"
+#include "Scores.h"
+
+namespace quadrolix {
+
+namespace {
+
+constexpr bool threeSided(std::uint8_t v) {
+    return v == 7 || v == 11 || v == 13 || v == 14;
+}
+
+// Neighbours in the column-major table.
+constexpr int kRightStep = kTableRows;
+constexpr int kDownStep = 1;
+
+int weight(const Board& board, int index) {
+    return board.marks()[static_cast<std::size_t>(index)] >= kStarBox ? 1 + kStarValue : 1;
+}
+
+bool gridBoxAt(const Board& board, int index) {
+    const int c = index / kTableRows - 1;
+    const int r = index % kTableRows - 1;
+    return board.inRectangle(c, r) && board.isGridBox(c, r);
+}
+
+// The box across the missing side of a three-sided box, and the bit it gets.
+struct Across {
+    int step;
+    std::uint8_t bit;
+};
+constexpr Across acrossMissing(std::uint8_t v) {
+    switch (v) {
+    case 7:
+        return {kDownStep, kTop};
+    case 11:
+        return {kRightStep, kLeft};
+    case 13:
+        return {-kDownStep, kBottom};
+    default:
+        return {-kRightStep, kRight}; // 14
+    }
+}
+
+// An opening of a two-sided box: side a2, kind bt, and the two bits it adds.
+struct Opening {
+    int a2;
+    std::uint8_t bt;
+    std::uint8_t ownBit;
+    int step;
+    std::uint8_t acrossBit;
+};
+constexpr Opening openingFor(std::uint8_t v) {
+    switch (v) {
+    case 3:
+    case 9:
+    case 10:
+        return {1, 2, kRight, kRightStep, kLeft};
+    case 6:
+    case 12:
+        return {2, 2, kLeft, -kRightStep, kRight};
+    case 5:
+        return {3, 1, kBottom, kDownStep, kTop};
+    default:
+        return {0, 0, 0, 0, 0};
+    }
+}
+
+} // namespace
+
+void Sacrifice::add(int index, std::uint8_t bits) {
+    m_touched.push_back(index);
+    m_scratch[static_cast<std::size_t>(index)] |= bits;
+}
+
+void Sacrifice::frisch() {
+    const Board::Table& sides = m_board->sides();
+    for (int index : m_touched)
+        m_scratch[static_cast<std::size_t>(index)] = sides[static_cast<std::size_t>(index)];
+    m_touched.clear();
+    m_pacer.sleep(ms::kSearchPause);
+    m_kind = 0;
+    m_cost = 0;
+}
+
+// The player takes box after box while any has three sides. Taking boxes only ever adds sides,
+// so which three-sided box is taken first does not change what is taken in the end; following
+// the boxes a try reaches counts the same as repeated passes over the whole board.
+void Sacrifice::kette(const Board& board, SacrificeChoice& best) {
+    m_stack = m_seeds;
+    for (int index : m_touched)
+        m_stack.push_back(index);
+    bool beaten = false;
+    while (!m_stack.empty()) {
+        const int index = m_stack.back();
+        m_stack.pop_back();
+        const std::uint8_t v = m_scratch[static_cast<std::size_t>(index)];
+        if (!threeSided(v) || !gridBoxAt(board, index)) continue;
+        const Across across = acrossMissing(v);
+        const int other = index + across.step;
+        add(other, across.bit);
+        const std::uint8_t ov = m_scratch[static_cast<std::size_t>(other)];
+        if (ov == kComplete)
+            m_cost += weight(board, other);
+        else if (threeSided(ov))
+            m_stack.push_back(other);
+        m_touched.push_back(index);
+        m_scratch[static_cast<std::size_t>(index)] = kComplete;
+        m_cost += weight(board, index);
+        // Costs only grow and a tie keeps the earlier opening: this try can no longer win.
+        if (m_cost >= best.cost) {
+            beaten = true;
+            break;
+        }
+    }
+    if (!beaten && m_cost < best.cost) {
+        best.cost = m_cost;
+        best.l2 = m_column;
+        best.t2 = m_row;
+        best.a2 = m_side;
+        best.bt = m_kind;
+    }
+    frisch();
+}
+
+SacrificeChoice Sacrifice::hart(const Board& board) {
+    m_board = &board;
+    SacrificeChoice best;
+    best.cost = INT_MAX;
+    m_scratch = board.sides();
+    m_touched.clear();
+    m_pacer.sleep(ms::kSearchPause);
+    m_kind = 0;
+    m_cost = 0;
+    m_view.kursor();
+
+    m_seeds.clear();
+    for (int c = 0; c < board.columns(); ++c)
+        for (int r = 0; r < board.rows(); ++r)
+            if (board.isGridBox(c, r) && threeSided(board.side(c, r)))
+                m_seeds.push_back(tableIndex(c, r));
+
+    for (int c = 0; c < board.columns(); ++c) {
+        for (int r = 0; r < board.rows(); ++r) {
+            if (!board.isGridBox(c, r)) continue;
+            const int index = tableIndex(c, r);
+            const Opening o = openingFor(m_scratch[static_cast<std::size_t>(index)]);
+            if (o.a2 == 0) continue;
+            m_column = c;
+            m_row = r;
+            m_side = o.a2;
+            m_kind = o.bt;
+            add(index, o.ownBit);
+            add(index + o.step, o.acrossBit);
+            kette(board, best);
+        }
+    }
+    if (best.a2 == 0) best.cost = 0;
+    return best;
+}
+
+SacrificeChoice hartReference(const Board& board) {
+    SacrificeChoice best;
+    best.cost = INT_MAX;
+    const Board::Table& sides = board.sides();
+    Board::Table scratch = sides;
+    auto at = [&](int c, int r) -> std::uint8_t& {
+        return scratch[static_cast<std::size_t>(tableIndex(c, r))];
+    };
+    auto value = [&](int c, int r) { return board.isStarBox(c, r) ? 1 + kStarValue : 1; };
+    for (int c = 0; c < board.columns(); ++c) {
+        for (int r = 0; r < board.rows(); ++r) {
+            if (!board.isGridBox(c, r)) continue;
+            int side = 0;
+            std::uint8_t kind = 0;
+            switch (at(c, r)) {
+            case 3:
+            case 9:
+            case 10:
+                side = 1, kind = 2;
+                at(c, r) |= 4, at(c + 1, r) |= 1;
+                break;
+            case 6:
+            case 12:
+                side = 2, kind = 2;
+                at(c, r) |= 1, at(c - 1, r) |= 4;
+                break;
+            case 5:
+                side = 3, kind = 1;
+                at(c, r) |= 8, at(c, r + 1) |= 2;
+                break;
+            default:
+                continue;
+            }
+            int cost = 0;
+            bool changed = true;
+            while (changed) {
+                changed = false;
+                for (int x = 0; x < board.columns(); ++x) {
+                    for (int y = 0; y < board.rows(); ++y) {
+                        if (!board.isGridBox(x, y)) continue;
+                        int ox = x, oy = y;
+                        std::uint8_t bit = 0;
+                        switch (at(x, y)) {
+                        case 7:
+                            oy = y + 1, bit = 2;
+                            break;
+                        case 11:
+                            ox = x + 1, bit = 1;
+                            break;
+                        case 13:
+                            oy = y - 1, bit = 8;
+                            break;
+                        case 14:
+                            ox = x - 1, bit = 4;
+                            break;
+                        default:
+                            continue;
+                        }
+                        at(ox, oy) |= bit;
+                        if (at(ox, oy) == 15) cost += value(ox, oy);
+                        at(x, y) = 15;
+                        cost += value(x, y);
+                        changed = true;
+                    }
+                }
+            }
+            if (cost < best.cost) {
+                best.cost = cost;
+                best.l2 = c;
+                best.t2 = r;
+                best.a2 = side;
+                best.bt = kind;
+            }
+            scratch = sides;
+        }
+    }
+    if (best.a2 == 0) best.cost = 0;
+    return best;
+}
+
+} // namespace quadrolix
