@@ -1,0 +1,219 @@
+// Tests of the settings file: value round trips, damaged files, and that writes keep the rest.
+#include "SettingsFile.h"
+#include "TempDir.h"
+
+#include <QFileDevice>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace {
+
+using SettingsFileTest = TempFolder;
+
+TEST_F(SettingsFileTest, ValuesRoundTripAndCreateFileAndSection) {
+    SettingsFile f(path());
+    EXPECT_FALSE(f.exists());
+    f.writeInteger(u"a", u"n", -42);
+    f.writeInteger(u"a", u"big", 2147483647);
+    f.writeBool(u"a", u"yes", true);
+    f.writeBool(u"b", u"no", false);
+    f.writeString(u"b", u"s", u"0123 456 789");
+    f.writeString(u"b", u"empty", u"");
+    EXPECT_TRUE(f.exists());
+    EXPECT_TRUE(SettingsFile::exists(path()));
+
+    const SettingsFile g(path());
+    EXPECT_EQ(g.readInteger(u"a", u"n", 7), -42);
+    EXPECT_EQ(g.readInteger(u"a", u"big", 7), 2147483647);
+    EXPECT_TRUE(g.readBool(u"a", u"yes", false));
+    EXPECT_FALSE(g.readBool(u"b", u"no", true));
+    EXPECT_EQ(g.readString(u"b", u"s"), "0123 456 789");
+    EXPECT_EQ(g.readString(u"b", u"empty", "x"), "");
+    EXPECT_EQ(g.readString(u"b", u"missing", "x"), "x");
+    EXPECT_EQ(g.readInteger(u"nosection", u"n", 7), 7);
+    EXPECT_EQ(readRaw(path()), "[a]\nn=-42\nbig=2147483647\nyes=1\n[b]\nno=0\ns=0123 456 789\n"
+                               "empty=\n");
+}
+
+TEST_F(SettingsFileTest, IntegerAndBooleanParsing) {
+    struct Case {
+        const char* stored;
+        int integer;  // read with default 7
+        bool boolean; // read with default true
+    };
+    const Case cases[] = {
+        {"0", 0, false},   {"5", 5, true},           {" -1 ", -1, true},
+        {"abc", 7, true},  {"12abc", 7, true},       {"", 7, true},
+        {"0x10", 7, true}, {"99999999999", 7, true}, {"+3", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeRaw(path(), QByteArray("[s]\nk=") + c.stored + "\n");
+        const SettingsFile f(path());
+        EXPECT_EQ(f.readInteger(u"s", u"k", 7), c.integer);
+        EXPECT_EQ(f.readBool(u"s", u"k", true), c.boolean);
+    }
+}
+
+TEST_F(SettingsFileTest, NamesMatchWithoutCaseAndBlanksAndOnlyFirstBlockCounts) {
+    writeRaw(path(),
+             "k=outside\r\n [Optionen] \r\n  Stelle = 5 \r\n[optionen]\r\nstelle=6\r\nhell=1\r\n");
+    SettingsFile f(path());
+    EXPECT_EQ(f.readInteger(u"optionen", u"stelle", 0), 5);
+    EXPECT_EQ(f.readInteger(u"optionen", u"hell", 0), 0); // second block is ignored
+    EXPECT_EQ(f.readString(u"", u"k", "d"), "d");
+
+    // Writing replaces the line in the first block, keeps the file's line ends.
+    f.writeInteger(u"optionen", u"stelle", 8);
+    f.writeInteger(u"optionen", u"status", 1);
+    EXPECT_EQ(readRaw(path()), "k=outside\r\n [Optionen] \r\nstelle=8\r\nstatus=1\r\n[optionen]\r\n"
+                               "stelle=6\r\nhell=1\r\n");
+}
+
+TEST_F(SettingsFileTest, WritesKeepEveryOtherByteAndInsertBeforeTrailingBlanks) {
+    const QByteArray before = "; comment\n[eins]\nx=1\n\n\n[zwei]\ngarbage line \xff\x01\n"
+                              "y = 2\n[drei]\nz=3";
+    writeRaw(path(), before);
+    SettingsFile f(path());
+    f.writeInteger(u"eins", u"neu", 9);
+    f.writeString(u"zwei", u"y", u"zwei");
+    f.writeInteger(u"vier", u"w", 4);
+    EXPECT_EQ(readRaw(path()), "; comment\n[eins]\nx=1\nneu=9\n\n\n[zwei]\ngarbage line \xff\x01\n"
+                               "y=zwei\n[drei]\nz=3\n[vier]\nw=4\n");
+}
+
+TEST_F(SettingsFileTest, EraseSectionRemovesEveryBlockOfItAndNothingElse) {
+    writeRaw(path(), "[a]\nx=1\n[HS]\nL0=1\nL1=2\n[b]\ny=2\n[hs]\nL0=3\n");
+    SettingsFile f(path());
+    f.eraseSection(u"HS");
+    EXPECT_EQ(readRaw(path()), "[a]\nx=1\n[b]\ny=2\n");
+    EXPECT_EQ(f.readString(u"HS", u"L0", "none"), "none");
+    f.eraseSection(u"missing");
+    EXPECT_EQ(readRaw(path()), "[a]\nx=1\n[b]\ny=2\n");
+}
+
+TEST_F(SettingsFileTest, ValuesCannotBreakOutOfTheirLineAndBadNamesAreRefused) {
+    SettingsFile f(path());
+    f.writeString(u"s", u"k", u"a\n[optionen]\r\nstelle=1");
+    EXPECT_EQ(readRaw(path()), "[s]\nk=a [optionen]  stelle=1\n");
+    const std::string kept = readRaw(path());
+    f.writeString(u"s", u"a=b", u"v");
+    EXPECT_FALSE(f.lastWriteSucceeded());
+    f.writeString(u"s]x", u"k", u"v");
+    f.writeString(u"s", u"", u"v");
+    f.writeString(u"s", u"k\nj", u"v");
+    EXPECT_EQ(readRaw(path()), kept);
+}
+
+TEST_F(SettingsFileTest, DamagedFilesGiveDefaultsOrWhatTheyStillHold) {
+    QByteArray binary;
+    for (int i = 0; i < 256; ++i)
+        binary += char(i);
+    struct Case {
+        const char* name;
+        QByteArray content;
+        int stelle; // expected read of [optionen] stelle with default 3
+    };
+    const Case cases[] = {
+        {"garbage lines", "xx\n==\n[\n]\n[optionen\nstelle\n[optionen]\n=5\nstelle=6\n", 6},
+        {"binary bytes", binary + "\n[optionen]\nstelle=4\n" + binary, 4},
+        {"nul in key", QByteArray("[optionen]\nst\0elle=1\nstelle=2\n", 30), 2},
+        {"only binary", binary + binary, 3},
+        {"empty", "", 3},
+        {"overlong line", QByteArray(3'000'000, 'x') + "\n[optionen]\nstelle=8\n", 8},
+        {"overlong value", "[optionen]\nstelle=" + QByteArray(100'000, '1') + "\n", 3},
+        {"no line end", "[optionen]\nstelle=9", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(path(), c.content);
+        SettingsFile f(path());
+        EXPECT_EQ(f.readInteger(u"optionen", u"stelle", 3), c.stelle);
+        // A write elsewhere keeps every byte of the damaged content.
+        f.writeInteger(u"other", u"k", 1);
+        ASSERT_TRUE(f.lastWriteSucceeded());
+        const QByteArray after = QByteArray::fromStdString(readRaw(path()));
+        const QByteArray sep = c.content.isEmpty() || c.content.endsWith('\n') ? "" : "\n";
+        EXPECT_TRUE(after == c.content + sep + "[other]\nk=1\n");
+    }
+}
+
+TEST_F(SettingsFileTest, HugeFileIsReadAndRewrittenIntact) {
+    QByteArray content = "[optionen]\nstelle=1\n";
+    const QByteArray filler = "[pad]\n" + QByteArray(60, 'p') + "\n";
+    while (content.size() < 40'000'000)
+        content += filler;
+    content += "[last]\nk=2\n";
+    writeRaw(path(), content);
+    SettingsFile f(path());
+    EXPECT_EQ(f.readInteger(u"last", u"k", 0), 2);
+    f.writeInteger(u"optionen", u"stelle", 7);
+    ASSERT_TRUE(f.lastWriteSucceeded());
+    content.replace(0, 20, "[optionen]\nstelle=7\n");
+    EXPECT_TRUE(readRaw(path()) == content.toStdString());
+}
+
+TEST_F(SettingsFileTest, DirectoryInPlaceMissingFolderAndReadOnlyFileAreLeftAlone) {
+    // A directory where the file should be.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Quadrolix_x.mrk"));
+    SettingsFile dir(path());
+    EXPECT_FALSE(dir.exists());
+    EXPECT_EQ(dir.readInteger(u"optionen", u"stelle", 3), 3);
+    dir.writeInteger(u"optionen", u"stelle", 1);
+    EXPECT_FALSE(dir.lastWriteSucceeded());
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+
+    // Its folder missing.
+    SettingsFile missing(m_dir.filePath("nofolder/Quadrolix_x.mrk"));
+    EXPECT_EQ(missing.readString(u"s", u"k", "d"), "d");
+    missing.writeString(u"s", u"k", u"v");
+    EXPECT_FALSE(missing.lastWriteSucceeded());
+    EXPECT_FALSE(missing.exists());
+
+    // Read-only: readable, never replaced (even for root, who could rename over it).
+    const QString ro = path("ro.mrk");
+    writeRaw(ro, "[optionen]\nhell=4\n");
+    ASSERT_TRUE(QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    SettingsFile r(ro);
+    EXPECT_EQ(r.readInteger(u"optionen", u"hell", 2), 4);
+    r.writeInteger(u"optionen", u"hell", 0);
+    EXPECT_FALSE(r.lastWriteSucceeded());
+    EXPECT_EQ(readRaw(ro), "[optionen]\nhell=4\n");
+
+    // A named pipe neither blocks the reader nor gets replaced.
+    const QString fifo = path("pipe.mrk");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    SettingsFile p(fifo);
+    EXPECT_EQ(p.readInteger(u"optionen", u"hell", 2), 2);
+    p.writeInteger(u"optionen", u"hell", 1);
+    EXPECT_FALSE(p.lastWriteSucceeded());
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+TEST_F(SettingsFileTest, UnreadableFileIsNeverReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    writeRaw(path(), "[optionen]\nhell=4\n");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
+    SettingsFile f(path());
+    EXPECT_EQ(f.readInteger(u"optionen", u"hell", 2), 2);
+    f.writeInteger(u"optionen", u"hell", 1);
+    EXPECT_FALSE(f.lastWriteSucceeded());
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readRaw(path()), "[optionen]\nhell=4\n");
+}
+
+TEST_F(SettingsFileTest, PathRuleUsesDocumentsFolderOrBareNameAndIsCached) {
+    overrideSettingsFilePath({});
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected =
+        docs.isEmpty() ? QStringLiteral("Quadrolix_x.mrk") : docs + "/Quadrolix_x.mrk";
+    EXPECT_EQ(settingsFilePath(), expected);
+    overrideSettingsFilePath(path());
+    EXPECT_EQ(settingsFilePath(), path());
+    EXPECT_EQ(settingsFilePath(), path());
+    overrideSettingsFilePath({});
+    EXPECT_EQ(settingsFilePath(), expected);
+}
+
+} // namespace
