@@ -16,6 +16,8 @@ constexpr quint32 kIconFlag = 1;     // frames are icon or pointer files
 constexpr quint32 kSequenceFlag = 2; // a "seq " chunk orders the frames
 // Pointer files run to a few kilobytes; a frame list larger than this is not a pointer.
 constexpr qsizetype kMaxFileSize = 16 * 1024 * 1024;
+// And all its frames together hold no more than this many pixels (32 MB decoded).
+constexpr qint64 kMaxTotalPixels = 8 * 1024 * 1024;
 
 struct Header {
     quint32 frames = 0;
@@ -56,6 +58,7 @@ std::optional<AniCursor> readAni(QByteArrayView data) {
     std::optional<std::vector<quint32>> sequence;
     qint64 rateAt = -1, rateSize = 0, seqAt = -1, seqSize = 0;
     std::vector<CursorFrame> frames;
+    qint64 pixels = 0;
     bool haveFrameList = false;
 
     for (qint64 pos = 12; pos + 8 <= end;) {
@@ -85,6 +88,8 @@ std::optional<AniCursor> readAni(QByteArrayView data) {
                     if (frames.size() >= kMaxAniFrames) return std::nullopt;
                     auto frame = readCur(in.sub(sub + 8, subSize).view());
                     if (!frame) return std::nullopt;
+                    pixels += qint64(frame->image.width()) * frame->image.height();
+                    if (pixels > kMaxTotalPixels) return std::nullopt;
                     frames.push_back(std::move(*frame));
                 }
                 sub = nextChunk(sub, subSize);

@@ -3,6 +3,9 @@
 
 #include "LittleEndian.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace quadrolix {
 
 namespace {
@@ -183,10 +186,18 @@ std::optional<CursorFrame> readCur(QByteArrayView data) {
     std::optional<QImage> image;
     static constexpr char kPng[] = "\x89PNG\r\n\x1a\n";
     if (body.size() >= 8 && body.view().first(8) == QByteArrayView(kPng, 8)) {
-        QImage png;
-        if (png.loadFromData(body.view(), "PNG") && png.width() <= kMaxSide &&
-            png.height() <= kMaxSide)
-            image = png.convertToFormat(QImage::Format_ARGB32);
+        // Check the announced size before anything is decoded, so that a forged header cannot
+        // make us allocate a huge picture.
+        QByteArray bytes = body.view().toByteArray();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        const QSize size = reader.size();
+        if (size.isValid() && size.width() <= kMaxSide && size.height() <= kMaxSide) {
+            const QImage png = reader.read();
+            if (!png.isNull() && png.size() == size)
+                image = png.convertToFormat(QImage::Format_ARGB32);
+        }
     } else {
         image = decodeDib(body);
     }

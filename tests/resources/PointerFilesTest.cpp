@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -85,7 +86,42 @@ struct AniBuilder {
     }
 };
 
+// A pointer file whose one image is stored as PNG, as newer writers do.
+QByteArray pngCur(const QImage& image, QPoint hot) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    ByteWriter out;
+    for (int v : {0, 2, 1})
+        out.u16(v);
+    out.u8(image.width() & 0xFF);
+    out.u8(image.height() & 0xFF);
+    out.u8(0);
+    out.u8(0);
+    out.u16(hot.x());
+    out.u16(hot.y());
+    out.u32(quint32(png.size()));
+    out.u32(22);
+    out.bytes(png);
+    return out.take();
+}
+
 } // namespace
+
+TEST(CursorFile, ReadsPngEntriesAndRefusesOversizedOnes) {
+    const QImage image = sampleImage(20, 12, 2);
+    const auto frame = readCur(pngCur(image, QPoint(3, 4)));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->hotSpot, QPoint(3, 4));
+    expectSamePixels(frame->image, image);
+    EXPECT_FALSE(readCur(pngCur(sampleImage(300, 2, 0), {})));
+    // A header that claims 65536 x 65536 pixels is refused before anything is decoded.
+    QByteArray forged = pngCur(image, {});
+    forged[22 + 16] = 1;
+    forged[22 + 20] = 1;
+    EXPECT_FALSE(readCur(forged));
+}
 
 TEST(CursorFile, RoundTripKeepsPixelsAlphaAndHotSpot) {
     for (QSize size : {QSize(1, 1), QSize(7, 5), QSize(32, 32), QSize(33, 17), QSize(256, 256)}) {
