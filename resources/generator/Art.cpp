@@ -1081,7 +1081,7 @@ std::vector<Picture> pictures() {
         {"st2", "st2", pixelSprite(kStarRows, QColor(0xFF, 0xFF, 0xB0), QColor(0xFF, 0xFF, 0xFF))},
         {"bst", "bst", smallStar(16, 19, QColor(0xFF, 0xE0, 0x20), QColor(0xE0, 0x90, 0x00))},
         // Option button faces (the window paints the letter or number on them).
-        {"hll", "hll", roundButton(QColor(0x3A, 0x4C, 0xB8), {})},
+        {"hll", "hll", roundButton(QColor(0x4A, 0x56, 0x70), {})},
         {"z", "z", roundButton(QColor(0x8A, 0x38, 0xB0), {})},
         {"uh1", "uh1", clockFace(true)},
         {"uh2", "uh2", clockFace(false)},
