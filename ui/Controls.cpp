@@ -1,0 +1,160 @@
+// The main window's building blocks.
+#include "Controls.h"
+
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace quadrolix::ui {
+
+Surface::Surface(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void Surface::fillParent() {
+    const QSize size = parentWidget() ? parentWidget()->size() : QSize(800, 600);
+    setGeometry(QRect(QPoint(0, 0), size));
+    if (m_canvas.size() != size) {
+        QImage grown(size, QImage::Format_RGB32);
+        grown.fill(QColor(0x80, 0x80, 0x80));
+        if (!m_canvas.isNull()) QPainter(&grown).drawImage(0, 0, m_canvas);
+        m_canvas = grown;
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, m_hasPicture);
+}
+
+void Surface::paintEvent(QPaintEvent* e) {
+    if (!m_hasPicture) return;
+    QPainter p(this);
+    const QRect r = e->rect();
+    p.drawImage(r.topLeft(), m_canvas, r);
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) {
+    emit mousePressed(e->button(), e->position().toPoint());
+}
+void Surface::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved(e->position().toPoint());
+}
+void Surface::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseReleased(e->button(), e->position().toPoint());
+}
+
+Label::Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+             QColor colour)
+    : QWidget(parent), m_text(text), m_colour(colour) {
+    setObjectName(name);
+    setFont(font);
+    setMouseTracking(true);
+    autoSize();
+}
+
+void Label::setText(const QString& text) {
+    if (text == m_text) return;
+    m_text = text;
+    autoSize();
+    update();
+}
+
+void Label::setColour(QColor c) {
+    m_colour = c;
+    update();
+}
+
+void Label::setBackground(QColor c) {
+    m_background = c;
+    update();
+}
+
+void Label::setTransparent(bool b) {
+    m_transparent = b;
+    update();
+}
+
+void Label::setLabelFont(const QFont& f) {
+    setFont(f);
+    autoSize();
+    update();
+}
+
+void Label::setWordWrap(bool wrap, int width) {
+    m_wordWrap = wrap;
+    m_wrapWidth = width;
+    autoSize();
+}
+
+void Label::autoSize() {
+    const QFontMetrics fm(font());
+    if (m_wordWrap) {
+        const QRect r = fm.boundingRect(QRect(0, 0, m_wrapWidth, 10000), Qt::TextWordWrap, m_text);
+        resize(m_wrapWidth, std::max(r.height(), fm.height()));
+    } else {
+        resize(fm.horizontalAdvance(m_text), fm.height());
+    }
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!m_transparent) p.fillRect(rect(), m_background);
+    p.setPen(m_colour);
+    p.setFont(font());
+    if (m_wordWrap)
+        p.drawText(rect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
+    else
+        p.drawText(QPoint(0, QFontMetrics(font()).ascent()), m_text);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    emit mousePressed(e->button(), e->position().toPoint());
+}
+void Label::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved(e->position().toPoint());
+}
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseReleased(e->button(), e->position().toPoint());
+}
+
+Picture::Picture(QWidget* parent, const QString& name, const QImage& picture) : QWidget(parent) {
+    setObjectName(name);
+    setMouseTracking(true);
+    setPicture(picture);
+}
+
+void Picture::setPicture(const QImage& picture) {
+    m_picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!m_picture.isNull()) resize(m_picture.size());
+    update();
+}
+
+bool Picture::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        if (!m_hint.isEmpty()) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            QToolTip::showText(help->globalPos(), m_hint, this, rect(), kHintHideMs);
+        }
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (m_picture.isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_picture);
+}
+
+void Picture::mousePressEvent(QMouseEvent* e) {
+    emit mousePressed(e->button(), e->position().toPoint());
+}
+void Picture::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved(e->position().toPoint());
+}
+void Picture::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseReleased(e->button(), e->position().toPoint());
+}
+
+} // namespace quadrolix::ui

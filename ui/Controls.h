@@ -1,0 +1,119 @@
+// The main window's building blocks: the painted surface, text labels and picture controls.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace quadrolix::ui {
+
+// A full-window picture with a drawing surface (`Image1`): what is painted into it stays there
+// until it is painted over.
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    explicit Surface(QWidget* parent, const QString& name);
+
+    QImage& canvas() { return m_canvas; }
+    const QImage& canvas() const { return m_canvas; }
+    // Makes the surface fill its parent; the drawing surface keeps what it holds.
+    void fillParent();
+    // Without a picture the surface paints nothing (the overlay `Image2` is invisible).
+    void setHasPicture(bool b) { m_hasPicture = b; }
+
+signals:
+    void mousePressed(Qt::MouseButton button, QPoint pos);
+    void mouseMoved(QPoint pos);
+    void mouseReleased(Qt::MouseButton button, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    QImage m_canvas;
+    bool m_hasPicture = true;
+};
+
+// A text label that sizes itself to its text (or wraps it in a fixed width), with a transparent
+// or an opaque background. Mouse events are offered as signals in the label's own coordinates.
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+          QColor colour);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    QColor colour() const { return m_colour; }
+    void setColour(QColor c);
+    QColor background() const { return m_background; }
+    void setBackground(QColor c);
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool b);
+    void setLabelFont(const QFont& f);
+    // Word wrap within a fixed width; the height follows the text.
+    void setWordWrap(bool wrap, int width);
+
+signals:
+    void mousePressed(Qt::MouseButton button, QPoint pos);
+    void mouseMoved(QPoint pos);
+    void mouseReleased(Qt::MouseButton button, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void autoSize();
+
+    QString m_text;
+    QColor m_colour;
+    QColor m_background{0x80, 0x80, 0x80};
+    bool m_transparent = true;
+    bool m_wordWrap = false;
+    int m_wrapWidth = 0;
+};
+
+// A picture control: shows its picture with its transparent parts see-through and sizes itself
+// to it. Picture buttons are pictures with press and release handlers; the circular ones show a
+// hint after 400 ms for 1000 ms.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const QString& name, const QImage& picture);
+
+    const QImage& picture() const { return m_picture; }
+    QImage& canvas() { return m_picture; } // draw on the face, then call update()
+    void setPicture(const QImage& picture);
+    void setHint(const QString& hint) { m_hint = hint; }
+    QString hint() const { return m_hint; }
+
+signals:
+    void mousePressed(Qt::MouseButton button, QPoint pos);
+    void mouseMoved(QPoint pos);
+    void mouseReleased(Qt::MouseButton button, QPoint pos);
+
+protected:
+    bool event(QEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    QImage m_picture;
+    QString m_hint;
+};
+
+// Hints appear after this long and disappear after that long.
+inline constexpr int kHintShowMs = 400;
+inline constexpr int kHintHideMs = 1000;
+
+} // namespace quadrolix::ui

@@ -1,0 +1,16 @@
+// The program's fonts: "Arial" at a character height in pixels, hinted the same way everywhere.
+#pragma once
+
+#include <QFont>
+
+namespace quadrolix::ui {
+
+// Text widths differ by a pixel between hinting modes, and label widths feed the layout (the
+// centred captions, the right-aligned counters), so every font of the program is made here with
+// one hinting mode: full hinting, the crisp glyphs the layout was designed with.
+inline constexpr QFont::HintingPreference kHinting = QFont::PreferFullHinting;
+
+// "Arial" (fontconfig maps it to Liberation Sans) with a character height of px pixels.
+QFont arial(int px, bool bold = false);
+
+} // namespace quadrolix::ui

@@ -1,0 +1,63 @@
+// Painting into a window's background picture: tiles, the bevelled frame, the board's cells,
+// outline band and grid lines. Every routine works on plain pixels, so tests can check them.
+#pragma once
+
+#include "Board.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+namespace quadrolix::ui {
+
+// Frame colours of the windows (light, shadow), active and inactive.
+inline const QColor kFrameLightActive{0x00, 0x70, 0xF0};
+inline const QColor kFrameShadowActive{0x00, 0x00, 0x80};
+inline const QColor kFrameLightInactive{0xC0, 0xC0, 0xC0};
+inline const QColor kFrameShadowInactive{0x30, 0x30, 0x30};
+
+// Outline colours: idle or playing and active, inactive, lost, won.
+inline const QColor kOutlineActive{0xFF, 0xFF, 0x00};
+inline const QColor kOutlineInactive{0x99, 0x99, 0x99};
+inline const QColor kOutlineLost{0xFF, 0x00, 0x00};
+inline const QColor kOutlineWon{0x00, 0xFF, 0x00};
+
+// Grid line colour for the brightness setting hell (0..4); out-of-range values are clamped.
+QColor gridColour(int hell);
+
+// A GDI-style line: one pixel wide, horizontal or vertical, start included, end excluded.
+void line(QImage& img, int x1, int y1, int x2, int y2, QColor c);
+
+// Tiles the picture over the whole image from the top-left corner: for a = 0..width div tw and
+// b = 0..height div th the tile goes to (a * tw, b * th).
+void hintergrund(QImage& img, const QImage& tile);
+
+// The bevel: `breite` rings, top and left edges in `licht`, right and bottom in `schatten`;
+// with `innenrand` a second set of `breite` rings inside it with the colours swapped, so the
+// frame looks raised outside and sunken inside. `clip` is the canvas's clip rectangle.
+void border(QImage& img, QRect clip, QColor licht, QColor schatten, bool innenrand, int breite);
+
+// The main window's frame: width 6 with the inner ring, active or inactive colours.
+void graurand(QImage& img, bool active);
+// The small dialogs' frame: width 8, no inner ring.
+void rand2(QImage& img, bool active);
+
+// The outline band of the board: every pixel outside all grid boxes whose distance (in the
+// maximum norm) to the nearest grid box is one or two pixels. It runs two pixels wide just
+// outside every outline side, around the outer edge and every hole, corners included. Returned
+// as horizontal runs, top to bottom.
+std::vector<QRect> outlineBand(const Board& board, const Geometry& g);
+
+// Paints the outline band in colour c (`aussen` without the bookkeeping).
+void paintBand(QImage& img, const std::vector<QRect>& band, QColor c);
+
+// Draws the cell picture at the top-left corner of every grid box of the rectangle.
+void paintCells(QImage& img, const Board& board, const Geometry& g, const QImage& cell);
+
+// Paints, in colour c, every undrawn side of every grid box whose side byte is 14 or less;
+// drawn sides, complete boxes and claimed boxes are left alone.
+void hellgitt(QImage& img, const Board& board, const Geometry& g, QColor c);
+
+} // namespace quadrolix::ui
