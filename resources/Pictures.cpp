@@ -2,9 +2,13 @@
 #include "Pictures.h"
 
 #include "CursorFile.h"
+#include "LittleEndian.h"
+#include "RawImage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QResource>
+#include <QtEndian>
 
 // The resource compiler's output lives in this static library; it has to be registered once
 // before the first lookup (and outside any namespace).
@@ -39,21 +43,42 @@ QStringList namesIn(const QString& folder, const QString& suffix) {
 
 } // namespace
 
+std::optional<QImage> readRawImage(QByteArrayView data) {
+    const ByteReader in(data);
+    if (in.tag(0) != QByteArrayView(kRawImageMagic, 4)) return std::nullopt;
+    const auto w = in.u32(4), h = in.u32(8), alpha = in.u32(12);
+    if (!w || !h || !alpha || *w == 0 || *h == 0 || *w > 4096 || *h > 4096 || *alpha > 1)
+        return std::nullopt;
+    if (!in.has(kRawImageHeader, qint64(*w) * *h * 4)) return std::nullopt;
+    QImage image(int(*w), int(*h),
+                 *alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    const char* pixels = data.data() + kRawImageHeader;
+    for (int y = 0; y < image.height(); ++y)
+        qFromLittleEndian<quint32>(pixels + qsizetype(y) * image.width() * 4, image.width(),
+                                   image.scanLine(y));
+    return image;
+}
+
 QImage picture(const QString& name) {
-    const QByteArray data = resourceBytes(QStringLiteral("pic/%1.png").arg(name));
-    QImage image;
-    if (data.isEmpty() || !image.loadFromData(data, "PNG")) return {};
-    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
-                                   : image.convertToFormat(QImage::Format_RGB32);
+    registerArt();
+    const QString path = QStringLiteral("pic/%1.qxim").arg(name);
+    // The pictures are embedded uncompressed: read them in place, without a copy of the file.
+    const QResource resource(kRoot + path);
+    if (!resource.isValid()) return {};
+    const auto image = resource.compressionAlgorithm() == QResource::NoCompression
+                           ? readRawImage(QByteArrayView(resource.data(), resource.size()))
+                           : readRawImage(resourceBytes(path));
+    return image ? *image : QImage();
 }
 
 bool hasPicture(const QString& name) {
     registerArt();
-    return QFile::exists(kRoot + QStringLiteral("pic/%1.png").arg(name));
+    return QFile::exists(kRoot + QStringLiteral("pic/%1.qxim").arg(name));
 }
 
 QStringList pictureNames() {
-    return namesIn(QStringLiteral("pic"), QStringLiteral(".png"));
+    return namesIn(QStringLiteral("pic"), QStringLiteral(".qxim"));
 }
 
 PointerShape pointerShape(const QString& name) {

@@ -16,7 +16,7 @@ namespace quadrolix {
 // "det", "aufmerk", "rahmen", "bst", "rotg", "grueng") and the dialogs' pictures ("ok",
 // "grau" (the grey OK), "abbrechen" (the confirmation's cancel), "Liste löschen", "daumen"
 // (thumbs-up), "klee" (clover)). A null image for an unknown name. Pictures with transparent
-// parts are ARGB32; the rest RGB32.
+// parts come as ARGB32_Premultiplied (ready for painting), the rest as RGB32.
 QImage picture(const QString& name);
 bool hasPicture(const QString& name);
 QStringList pictureNames();

@@ -3,6 +3,8 @@
 #include "AniCursor.h"
 #include "Art.h"
 #include "CursorFile.h"
+#include "LittleEndian.h"
+#include "RawImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,25 @@ bool writeFile(const QString& path, const QByteArray& data) {
 
 QString xmlEscape(const QString& s) {
     return s.toHtmlEscaped();
+}
+
+// The embedded form of a picture: decoding PNG at start-up costs more than the whole rest of
+// the picture set-up, so the program gets the pixels ready to copy (see RawImage.h).
+QByteArray rawImage(const QImage& source) {
+    const bool alpha = source.hasAlphaChannel();
+    const QImage image =
+        source.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    ByteWriter out;
+    out.bytes(QByteArrayView(kRawImageMagic, 4));
+    out.u32(quint32(image.width()));
+    out.u32(quint32(image.height()));
+    out.u32(alpha ? 1 : 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            out.u32(line[x]);
+    }
+    return out.take();
 }
 
 // One entry of the contact sheet: a picture at twice its size with its name and size.
@@ -116,7 +137,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"pic", "cur", "ani"})
+    for (const char* sub : {"pic", "raw", "cur", "ani"})
         if (!out.mkpath(QString::fromLatin1(sub))) return 1;
 
     QString qrc;
@@ -132,9 +153,11 @@ int main(int argc, char** argv) {
     const auto pictures = art::pictures();
     std::vector<SheetItem> pictureItems;
     for (const auto& pic : pictures) {
-        const QString file = QStringLiteral("pic/%1.png").arg(pic.file);
-        ok = pic.image.save(out.filePath(file), "PNG") && ok;
-        entry(QStringLiteral("pic/%1.png").arg(pic.name), file);
+        // PNG files to look at; the raw form is what the program embeds.
+        ok = pic.image.save(out.filePath(QStringLiteral("pic/%1.png").arg(pic.file)), "PNG") && ok;
+        const QString file = QStringLiteral("raw/%1.qxim").arg(pic.file);
+        ok = writeFile(out.filePath(file), rawImage(pic.image)) && ok;
+        entry(QStringLiteral("pic/%1.qxim").arg(pic.name), file);
         pictureItems.push_back({pic.name, pic.image});
     }
     sheet.emplace_back(QStringLiteral("Bilder (doppelte Größe)"), pictureItems);
