@@ -1,5 +1,6 @@
 // Every picture and pointer the program asks for exists with its size, fixed pixels and hot spot.
 #include "Pictures.h"
+#include "RawImage.h"
 
 #include <gtest/gtest.h>
 
@@ -239,4 +240,25 @@ TEST(Pointers, EveryPointerHasItsHotSpotOnItsShape) {
     const QStringList names = pointerNames();
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()), expected);
     EXPECT_TRUE(pointerShape(qs("nichts")).isNull());
+}
+
+TEST(Pictures, RawPictureReaderRefusesIncompleteData) {
+    QByteArray good("QXIM", 4);
+    for (quint32 v : {2u, 1u, 0u})
+        for (int i = 0; i < 4; ++i)
+            good.append(char((v >> (8 * i)) & 0xFF));
+    good.append(QByteArray("\x11\x22\x33\xFF\x44\x55\x66\xFF", 8));
+    const auto image = readRawImage(good);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixel(0, 0), qRgb(0x33, 0x22, 0x11));
+    EXPECT_EQ(image->pixel(1, 0), qRgb(0x66, 0x55, 0x44));
+    for (qsizetype n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(readRawImage(good.left(n))) << n;
+    QByteArray huge = good;
+    huge[4] = char(0xFF);
+    huge[5] = char(0xFF);
+    EXPECT_FALSE(readRawImage(huge));
+    QByteArray wrongMagic = good;
+    wrongMagic[0] = 'X';
+    EXPECT_FALSE(readRawImage(wrongMagic));
 }
