@@ -160,7 +160,8 @@ public:
 
 // A board from a picture: rows alternate dots-and-horizontals and verticals-and-boxes.
 //   "+-+ +"   horizontal line (c, r) drawn where '-' stands after dot c of dot row r
-//   "| |*"    vertical line (c, r) drawn where '|' stands at column 2c; '*' in a box: a star box
+//   "| |*"    vertical line (c, r) drawn where '|' stands at column 2c; '*' in a box: a star box,
+//             '#' a claimed box
 // Only lines between grid boxes are read; the outline is drawn by leer.
 inline void drawPicture(Board& board, const std::vector<std::string>& rows) {
     for (std::size_t y = 0; y < rows.size(); ++y) {
@@ -176,6 +177,20 @@ inline void drawPicture(Board& board, const std::vector<std::string>& rows) {
                 board.isGridBox(c, r) && board.isGridBox(c - 1, r))
                 board.drawVertical(c, r);
             if (y % 2 == 1 && x % 2 == 1 && ch == '*') board.mark(c, r) = kStarBox;
+        }
+    }
+    // '#' in a box: a claimed box, all four sides drawn in it and in its neighbours.
+    for (std::size_t y = 1; y < rows.size(); y += 2) {
+        for (std::size_t x = 1; x < rows[y].size(); x += 2) {
+            if (rows[y][x] != '#') continue;
+            const int c = static_cast<int>(x / 2);
+            const int r = static_cast<int>(y / 2);
+            board.side(c - 1, r) |= board.isGridBox(c - 1, r) && c > 0 ? kRight : 0;
+            board.side(c + 1, r) |=
+                board.isGridBox(c + 1, r) && c + 1 < board.columns() ? kLeft : 0;
+            board.side(c, r - 1) |= board.isGridBox(c, r - 1) && r > 0 ? kBottom : 0;
+            board.side(c, r + 1) |= board.isGridBox(c, r + 1) && r + 1 < board.rows() ? kTop : 0;
+            board.side(c, r) = kPlayerBox;
         }
     }
 }
