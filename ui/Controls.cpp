@@ -87,13 +87,19 @@ void Label::setWordWrap(bool wrap, int width) {
     autoSize();
 }
 
+int Label::lineHeight(const QFont& f) {
+    // The layout was designed with text cells one pixel row taller than the font's ascent plus
+    // descent (a 13-pixel bold score label is 16 pixels high, which puts the portrait at 318).
+    return QFontMetrics(f).height() + 1;
+}
+
 void Label::autoSize() {
     const QFontMetrics fm(font());
     if (m_wordWrap) {
         const QRect r = fm.boundingRect(QRect(0, 0, m_wrapWidth, 10000), Qt::TextWordWrap, m_text);
-        resize(m_wrapWidth, std::max(r.height(), fm.height()));
+        resize(m_wrapWidth, std::max(r.height(), lineHeight(font())));
     } else {
-        resize(fm.horizontalAdvance(m_text), fm.height());
+        resize(fm.horizontalAdvance(m_text), lineHeight(font()));
     }
 }
 

@@ -58,6 +58,8 @@ public:
     void setLabelFont(const QFont& f);
     // Word wrap within a fixed width; the height follows the text.
     void setWordWrap(bool wrap, int width);
+    // The height of one line of text in a label of that font.
+    static int lineHeight(const QFont& f);
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint pos);

@@ -50,6 +50,11 @@ public:
     void registerAnimated(int number, AnimatedPointer animation);
     bool isRegistered(int number) const;
     bool isAnimated(int number) const { return m_animated.count(number) != 0; }
+    // The animation registered under a number, or none.
+    const AnimatedPointer* animation(int number) const {
+        auto it = m_animated.find(number);
+        return it == m_animated.end() ? nullptr : &it->second;
+    }
     // The pointer of a number; for an animation its first frame.
     QCursor cursor(int number) const;
 

@@ -1,0 +1,66 @@
+// A main window on a private temporary folder, and the test program's entry.
+#include "WindowFixture.h"
+
+#include "Options.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace quadrolix::ui;
+
+TestWindow::TestWindow(WindowOptions o) {
+    QDir(m_dir.path()).mkpath(QStringLiteral("tmp"));
+    QFile::setPermissions(tempFolder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (o.writeSettings) {
+        Options opt;
+        opt.stelle = o.stelle;
+        opt.hell = o.hell;
+        saveOptions(settingsPath(), opt);
+    }
+    Umgebung env;
+    env.settingsPath = settingsPath();
+    env.tempFolder = tempFolder();
+    env.programFile = QCoreApplication::applicationFilePath();
+    env.infoDocument = m_dir.filePath(QStringLiteral("Quadrolix_Info.pdf"));
+    if (o.infoDocument) {
+        QFile f(env.infoDocument);
+        if (f.open(QIODevice::WriteOnly)) f.write("%PDF-1.4\n");
+    }
+    env.betrachter = [] { return true; };
+    m_form = std::make_unique<TForm1>(env);
+    m_form->timer1().stop(); // tests step the arrows themselves
+}
+
+TestWindow::~TestWindow() = default;
+
+QString TestWindow::settingsPath() const {
+    return m_dir.filePath(QStringLiteral("Quadrolix_x.mrk"));
+}
+QString TestWindow::tempFolder() const {
+    return m_dir.filePath(QStringLiteral("tmp"));
+}
+
+QImage TestWindow::grab() {
+    m_form->myactivate();
+    m_form->timer1().stop();
+    return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int main(int argc, char** argv) {
+    // Keep everything the program might look up inside a private folder.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    QDir(home.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(home.path() + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
