@@ -114,7 +114,7 @@ QImage contactSheet(const std::vector<std::pair<QString, std::vector<SheetItem>>
         const QImage& img = pl.item->image;
         const QRect r(pl.at, img.size() * 2);
         drawChecker(p, r);
-        p.drawImage(r, img.scaled(img.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        p.drawImage(r, img); // without smooth transforms: each pixel becomes a 2 x 2 block
         if (pl.item->hotSpot.x() >= 0) {
             const QPoint h = pl.at + pl.item->hotSpot * 2;
             p.setPen(QColor(0xFF, 0x00, 0xFF));
