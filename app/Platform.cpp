@@ -111,8 +111,9 @@ bool SingleInstance::wakeRunningCopy() {
     socket.connectToServer(serverName());
     if (!socket.waitForConnected(1000)) return false;
     socket.write(kWakeUp);
-    socket.flush();
-    const bool written = socket.waitForBytesWritten(1000);
+    bool written = true;
+    while (written && socket.bytesToWrite() > 0)
+        written = socket.waitForBytesWritten(1000);
     socket.disconnectFromServer();
     return written;
 }

@@ -1,6 +1,7 @@
 // The main window's building blocks.
 #include "Controls.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -128,6 +129,24 @@ Picture::Picture(QWidget* parent, const QString& name, const QImage& picture) : 
     setObjectName(name);
     setMouseTracking(true);
     setPicture(picture);
+    m_hintDelay.setSingleShot(true);
+    m_hintDelay.setInterval(kHintShowMs);
+    connect(&m_hintDelay, &QTimer::timeout, this, &Picture::showHint);
+}
+
+void Picture::showHint() {
+    if (m_hint.isEmpty() || !underMouse()) return;
+    QToolTip::showText(QCursor::pos(), m_hint, this, rect(), kHintHideMs);
+}
+
+void Picture::enterEvent(QEnterEvent* e) {
+    if (!m_hint.isEmpty()) m_hintDelay.start();
+    QWidget::enterEvent(e);
+}
+
+void Picture::leaveEvent(QEvent* e) {
+    m_hintDelay.stop();
+    QWidget::leaveEvent(e);
 }
 
 void Picture::setPicture(const QImage& picture) {
@@ -137,13 +156,8 @@ void Picture::setPicture(const QImage& picture) {
 }
 
 bool Picture::event(QEvent* e) {
-    if (e->type() == QEvent::ToolTip) {
-        if (!m_hint.isEmpty()) {
-            auto* help = static_cast<QHelpEvent*>(e);
-            QToolTip::showText(help->globalPos(), m_hint, this, rect(), kHintHideMs);
-        }
-        return true;
-    }
+    // The hint follows its own delays (Picture::showHint), not the style's.
+    if (e->type() == QEvent::ToolTip) return true;
     return QWidget::event(e);
 }
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace quadrolix::ui {
@@ -95,6 +96,8 @@ public:
     QImage& canvas() { return m_picture; } // draw on the face, then call update()
     void setPicture(const QImage& picture);
     void setHint(const QString& hint) { m_hint = hint; }
+    // Shows the hint now, at the pointer, for 1000 ms.
+    void showHint();
     QString hint() const { return m_hint; }
 
 signals:
@@ -104,6 +107,8 @@ signals:
 
 protected:
     bool event(QEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -112,6 +117,7 @@ protected:
 private:
     QImage m_picture;
     QString m_hint;
+    QTimer m_hintDelay;
 };
 
 // Hints appear after this long and disappear after that long.

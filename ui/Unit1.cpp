@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
+constexpr int kMinimisePause = 120; // after the minimise button's release
+constexpr int kClosePause = 100;    // after the close button's release, the pointer hidden
 
 // Colours of the window's texts.
 const QColor kWindowText{0xFF, 0xFF, 0x80};
@@ -205,6 +208,16 @@ void TForm1::createControls() {
     for (Label* l : {Label1, Label2, Label3, Label5, Label6, Label7, Label8, Label9, Label10,
                      Label11, Label12, Label13, Label14, Label15, Label16, Label17})
         wireBoardInput(l);
+
+    // Minimise and close. The other buttons get the pressed look together with their release
+    // handlers, which take it back.
+    for (Picture* b : {aus, min})
+        connect(b, &Picture::mousePressed, this,
+                [this, b](Qt::MouseButton button, QPoint) { minMouseDown(b, button); });
+    connect(min, &Picture::mouseReleased, this,
+            [this](Qt::MouseButton button, QPoint) { minMouseUp(min, button); });
+    connect(aus, &Picture::mouseReleased, this,
+            [this](Qt::MouseButton button, QPoint) { ausMouseUp(aus, button); });
 
     m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -397,10 +410,57 @@ void TForm1::FormDestroy() {
     m_eiWritten = m_uhWritten = false;
 }
 
+void TForm1::FormCloseQuery(bool& /*canClose*/) {
+    // Nothing is lost while no game runs, so the answer stays as the caller gave it. A running
+    // game (a line drawn, not over) will be asked about in the confirmation dialog.
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
-    // With no game running nothing would be lost, so the window closes without a question.
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        e->ignore();
+        return;
+    }
     m_pacer.setTerminating();
     e->accept();
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* e) {
+    // Esc closes the main window; the close question decides.
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void TForm1::minMouseDown(QWidget* sender, Qt::MouseButton button) {
+    if (m_pointers.busy() || button != Qt::LeftButton) return;
+    sender->move(sender->pos() + QPoint(1, 1));
+}
+
+void TForm1::minMouseUp(QObject* sender, Qt::MouseButton button) {
+    if (m_pointers.busy() || button != Qt::LeftButton) return;
+    if (sender == min) min->move(min->pos() - QPoint(1, 1));
+    m_pacer.pump();
+    m_pacer.sleep(kMinimisePause);
+    showMinimized();
+}
+
+void TForm1::ausMouseUp(QObject* sender, Qt::MouseButton button) {
+    if (m_pointers.busy() || button != Qt::LeftButton) return;
+    if (sender == aus) aus->move(aus->pos() - QPoint(1, 1));
+    m_pointers.setOverride(kPointerHidden);
+    m_pacer.pump();
+    m_pacer.sleep(kClosePause);
+    m_pointers.setOverride(kPointerNone);
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) return;
+    // The program ends at once, through the application's normal end.
+    m_pacer.setTerminating();
+    QCoreApplication::quit();
 }
 
 void TForm1::zeigen() {

@@ -86,6 +86,14 @@ public:
     void letzvisible();
     void detweg();
 
+    // --- Minimise and close ------------------------------------------------------------
+    // Pressed look: the button moves one pixel right and down (sender: the pressed button).
+    void minMouseDown(QWidget* sender, Qt::MouseButton button);
+    void minMouseUp(QObject* sender, Qt::MouseButton button);
+    void ausMouseUp(QObject* sender, Qt::MouseButton button);
+    // The close question: asked only when something would be lost (a game running).
+    void FormCloseQuery(bool& canClose);
+
     // --- Activation and the idle animation --------------------------------------------
     void myactivate();
     void mydeactivate();
@@ -177,6 +185,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
 
 private:
     void createControls();

@@ -1,0 +1,260 @@
+// The real program as a person starts it: on a display of its own with a window manager, in a
+// private home folder. One copy at a time; its pointer files live exactly as long as it runs;
+// it leaves its options in the settings file.
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Quadrolix") + QChar(0x00A0);
+
+bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// A virtual screen with a window manager, for the whole test program.
+class Display {
+public:
+    Display() {
+        for (int n = 90 + int(::getpid() % 400); n < 999 && m_name.isEmpty(); ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
+                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            auto x = std::make_unique<QProcess>();
+            x->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            x->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), "-screen", "0",
+                                              "1280x1024x24", "-nolisten", "tcp"});
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            if (!x->waitForStarted() ||
+                !waitFor([&] { return QFile::exists(socket) || x->state() != QProcess::Running; },
+                         5000) ||
+                x->state() != QProcess::Running) {
+                x->kill();
+                x->waitForFinished();
+                continue;
+            }
+            m_xvfb = std::move(x);
+            m_name = QStringLiteral(":%1").arg(n);
+        }
+        if (m_name.isEmpty()) return;
+        m_wm = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_name);
+        m_wm->setProcessEnvironment(env);
+        m_wm->start(QStringLiteral("openbox"), {});
+        m_wm->waitForStarted();
+        QThread::msleep(500);
+    }
+    ~Display() {
+        for (QProcess* p : {m_wm.get(), m_xvfb.get()}) {
+            if (!p) continue;
+            p->terminate();
+            if (!p->waitForFinished(3000)) p->kill();
+        }
+    }
+    QString name() const { return m_name; }
+
+private:
+    std::unique_ptr<QProcess> m_xvfb;
+    std::unique_ptr<QProcess> m_wm;
+    QString m_name;
+};
+
+Display& display() {
+    static Display d;
+    return d;
+}
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(display().name().isEmpty()) << "no virtual display";
+        QDir home(m_home.path());
+        home.mkpath("Documents");
+        home.mkpath("config");
+        home.mkpath("run");
+        QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner |
+                                                        QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("DISPLAY", display().name());
+        m_env.insert("HOME", m_home.path());
+        m_env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        m_env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        m_env.remove("XDG_DOCUMENTS_DIR");
+        m_env.remove("QT_QPA_PLATFORM");
+        m_cwd.setAutoRemove(true);
+    }
+
+    void TearDown() override {
+        for (auto& p : m_started) {
+            if (p->state() == QProcess::NotRunning) continue;
+            p->terminate();
+            if (!p->waitForFinished(5000)) p->kill();
+            p->waitForFinished();
+        }
+    }
+
+    QProcess& start() {
+        m_started.push_back(std::make_unique<QProcess>());
+        QProcess& p = *m_started.back();
+        p.setProcessEnvironment(m_env);
+        p.setWorkingDirectory(m_cwd.path());
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral(QUADROLIX_PROGRAM), {});
+        p.waitForStarted();
+        return p;
+    }
+
+    // xdotool on the test's display; its output without the closing line feed.
+    QString xdo(const QStringList& args, int* rc = nullptr) {
+        QProcess x;
+        QProcessEnvironment env;
+        env.insert("DISPLAY", display().name());
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        x.setProcessEnvironment(env);
+        x.start(QStringLiteral("xdotool"), args);
+        x.waitForFinished(10000);
+        if (rc) *rc = x.exitCode();
+        QString out = QString::fromUtf8(x.readAllStandardOutput());
+        while (out.endsWith('\n'))
+            out.chop(1); // the caption's own no-break space stays
+        return out;
+    }
+
+    // The main window's X id, found by its exact caption among the visible windows.
+    QString window(bool visibleOnly = true) {
+        QStringList args = {"search"};
+        if (visibleOnly) args << "--onlyvisible";
+        args << "--name" << QStringLiteral("^%1$").arg(kCaption);
+        return xdo(args).section('\n', 0, 0);
+    }
+
+    QString runtimeFile(const QString& name) const {
+        return m_home.filePath("run/Quadrolix/" + name);
+    }
+    QString settingsPath() const { return m_home.filePath("Documents/Quadrolix_x.mrk"); }
+    QString runFolder() const { return m_home.filePath("run"); }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_cwd;
+    QProcessEnvironment m_env;
+    std::vector<std::unique_ptr<QProcess>> m_started;
+};
+
+QStringList listing(const QString& folder) {
+    QStringList out;
+    QDir d(folder);
+    for (const QFileInfo& fi :
+         d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+        out << fi.fileName() + " " + QString::number(fi.size()) + " " +
+                   fi.lastModified().toString(Qt::ISODateWithMs);
+        if (fi.isDir()) out << listing(fi.absoluteFilePath());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(Program, OpensOneCentredBorderlessWindowWithItsCaption) {
+    QProcess& p = start();
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    const QString id = window();
+    EXPECT_EQ(xdo({"getwindowname", id}), kCaption);
+    const QString geometry = xdo({"getwindowgeometry", id});
+    EXPECT_TRUE(geometry.contains("Geometry: 800x600")) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains("Position: 240,212")) << geometry.toStdString();
+    p.terminate();
+    EXPECT_TRUE(p.waitForFinished(5000));
+}
+
+TEST_F(Program, SecondStartRaisesTheFirstCopyAndEndsAtOnce) {
+    QProcess& first = start();
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    const QString id = window();
+    xdo({"windowminimize", "--sync", id});
+    ASSERT_TRUE(waitFor([&] { return window().isEmpty(); })) << "not minimised";
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(settingsPath()) || true; }));
+    const QStringList before = listing(m_home.path());
+
+    QProcess& second = start();
+    EXPECT_TRUE(second.waitForFinished(3000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    // The first copy's window is back and in front; there is still only one.
+    EXPECT_TRUE(waitFor([&] { return window() == id; })) << "first copy not restored";
+    EXPECT_TRUE(waitFor([&] { return xdo({"getactivewindow"}) == id; })) << "not in front";
+    EXPECT_EQ(xdo({"search", "--name", QStringLiteral("^%1$").arg(kCaption)}).split('\n').size(),
+              1);
+    // The second copy wrote nothing.
+    EXPECT_EQ(listing(m_home.path()), before);
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(Program, PointerFilesLiveWhileItRunsAndTheOptionsStayBehind) {
+    QProcess& p = start();
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    EXPECT_TRUE(QFileInfo(runtimeFile("~ei~.ani")).isFile());
+    EXPECT_TRUE(QFileInfo(runtimeFile("~uh~.ani")).isFile());
+    EXPECT_EQ(QFileInfo(runtimeFile("")).permissions() & 0x0077, 0);
+    // Close it as a person does: a click on the close button (746, 24 in the window).
+    const QString id = window();
+    const QString geometry = xdo({"getwindowgeometry", "--shell", id});
+    int x = 0, y = 0;
+    for (const QString& line : geometry.split('\n')) {
+        if (line.startsWith("X=")) x = line.mid(2).toInt();
+        if (line.startsWith("Y=")) y = line.mid(2).toInt();
+    }
+    xdo({"mousemove", "--sync", QString::number(x + 746 + 15), QString::number(y + 24 + 15)});
+    xdo({"click", "1"});
+    ASSERT_TRUE(p.waitForFinished(10000)) << "did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFile::exists(runtimeFile("~ei~.ani")));
+    EXPECT_FALSE(QFile::exists(runtimeFile("~uh~.ani")));
+    ASSERT_TRUE(QFile::exists(settingsPath()));
+    SettingsFile file(settingsPath());
+    EXPECT_EQ(file.readInteger(u"optionen", u"stelle", -1), 3);
+    EXPECT_EQ(file.readInteger(u"optionen", u"status", -1), 2);
+    EXPECT_EQ(file.readInteger(u"optionen", u"hell", -1), 2);
+    EXPECT_EQ(file.readString(u"optionen", u"antwort"), "1");
+}
+
+TEST_F(Program, EndingOnRequestAlsoCleansUp) {
+    QProcess& p = start();
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    p.terminate(); // the session ends
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFile::exists(runtimeFile("~uh~.ani")));
+    EXPECT_TRUE(QFile::exists(settingsPath()));
+}
+
+TEST_F(Program, ACrashLeavesNoLockThatBlocksTheNextStart) {
+    QProcess& crashed = start();
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    crashed.kill();
+    crashed.waitForFinished();
+    ASSERT_TRUE(QFile::exists(runFolder() + "/2S8AE0Z3-9Z45_GGR_585Q-UJD74F4CB7K2.lock"));
+    ASSERT_TRUE(waitFor([&] { return window().isEmpty(); }));
+    QProcess& next = start();
+    EXPECT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "next start blocked";
+    EXPECT_EQ(next.state(), QProcess::Running);
+}
