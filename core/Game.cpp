@@ -1,6 +1,7 @@
 // Lines, claims, turns and the game-over hook: the rules' order of effects, through the view.
 #include "Game.h"
 
+#include <cstring>
 #include <string>
 
 #include "Durations.h"
@@ -111,9 +112,20 @@ bool Game::fill() {
     const int columns = board.columns();
     const int rows = board.rows();
     const Geometry& g = geometry;
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            if (!board.isGridBox(c, r) || board.side(c, r) != kComplete) continue;
+    // The table is stored column after column, so its index order is the scan order: look for
+    // the next complete byte directly and keep those inside the shape's rectangle.
+    const std::uint8_t* sides = board.sides().data();
+    const int first = tableIndex(0, 0);
+    const int end = tableIndex(columns - 1, rows - 1) + 1;
+    for (int index = first; index < end; ++index) {
+        const void* hit =
+            std::memchr(sides + index, kComplete, static_cast<std::size_t>(end - index));
+        if (!hit) break;
+        index = static_cast<int>(static_cast<const std::uint8_t*>(hit) - sides);
+        const int c = index / kTableRows - 1;
+        const int r = index % kTableRows - 1;
+        {
+            if (r < 0 || r >= rows || !board.isGridBox(c, r)) continue;
             board.side(c, r) = computersTurn ? kComputerBox : kPlayerBox;
             result = true;
             std::uint16_t& points = computersTurn ? computerPoints : playerPoints;

@@ -7,11 +7,23 @@ namespace quadrolix {
 
 namespace {
 
-bool oneOf(std::uint8_t v, std::initializer_list<std::uint8_t> values) {
-    for (std::uint8_t x : values)
-        if (v == x) return true;
-    return false;
+// A set of side bytes 0..15 as a bit mask.
+constexpr std::uint32_t bytes(std::initializer_list<int> values) {
+    std::uint32_t m = 0;
+    for (int v : values)
+        m |= 1u << v;
+    return m;
 }
+constexpr bool oneOf(std::uint8_t v, std::uint32_t set) {
+    return v < 16 && ((set >> v) & 1u);
+}
+
+constexpr std::uint32_t kSingle = bytes({0, 1, 2, 4, 8});
+constexpr std::uint32_t kSafeAbove = bytes({0, 1, 2, 4});
+constexpr std::uint32_t kSafeBelow = bytes({0, 1, 4, 8});
+constexpr std::uint32_t kSafeLeft = bytes({0, 1, 2, 8});
+constexpr std::uint32_t kSafeRight = bytes({0, 2, 4, 8});
+constexpr std::uint32_t kThreeSided = bytes({7, 11, 13, 14});
 
 } // namespace
 
@@ -22,9 +34,15 @@ Computer::Computer(Game& game) : m_game(game), m_sacrifice(game.pacer(), game.vi
 bool Computer::such() {
     Board& b = m_game.board;
     const Geometry& g = m_game.geometry;
-    for (int cc = 0; cc < b.columns(); ++cc) {
-        for (int rr = 0; rr < b.rows(); ++rr) {
-            if (!b.isGridBox(cc, rr)) continue;
+    // Index order of the column-major table is the visiting order.
+    const std::uint8_t* sides = b.sides().data();
+    const int end = tableIndex(b.columns() - 1, b.rows() - 1) + 1;
+    for (int index = tableIndex(0, 0); index < end; ++index) {
+        if (!oneOf(sides[index], kThreeSided)) continue;
+        const int cc = index / kTableRows - 1;
+        const int rr = index % kTableRows - 1;
+        {
+            if (rr < 0 || rr >= b.rows() || !b.isGridBox(cc, rr)) continue;
             switch (b.side(cc, rr)) {
             case kLeft | kTop | kRight:
                 waagstrich(g.dotX(cc), g.dotY(rr + 1));
@@ -124,12 +142,12 @@ void Computer::unten() {
 // neighbour leave out the one that would mean the shared side is drawn already.
 int Computer::waagrecht() {
     const Board& b = m_game.board;
-    if (!b.isGridBox(c, r) || !oneOf(b.side(c, r), {0, 1, 2, 4, 8})) return 0;
-    if (r > 0 && b.isGridBox(c, r - 1) && oneOf(b.side(c, r - 1), {0, 1, 2, 4})) {
+    if (!b.isGridBox(c, r) || !oneOf(b.side(c, r), kSingle)) return 0;
+    if (r > 0 && b.isGridBox(c, r - 1) && oneOf(b.side(c, r - 1), kSafeAbove)) {
         oben();
         return 1;
     }
-    if (r < b.rows() - 1 && b.isGridBox(c, r + 1) && oneOf(b.side(c, r + 1), {0, 1, 4, 8})) {
+    if (r < b.rows() - 1 && b.isGridBox(c, r + 1) && oneOf(b.side(c, r + 1), kSafeBelow)) {
         unten();
         return 1;
     }
@@ -138,12 +156,12 @@ int Computer::waagrecht() {
 
 int Computer::senkrecht() {
     const Board& b = m_game.board;
-    if (!b.isGridBox(c, r) || !oneOf(b.side(c, r), {0, 1, 2, 4, 8})) return 0;
-    if (c > 0 && b.isGridBox(c - 1, r) && oneOf(b.side(c - 1, r), {0, 1, 2, 8})) {
+    if (!b.isGridBox(c, r) || !oneOf(b.side(c, r), kSingle)) return 0;
+    if (c > 0 && b.isGridBox(c - 1, r) && oneOf(b.side(c - 1, r), kSafeLeft)) {
         links();
         return 2;
     }
-    if (c < b.columns() - 1 && b.isGridBox(c + 1, r) && oneOf(b.side(c + 1, r), {0, 2, 4, 8})) {
+    if (c < b.columns() - 1 && b.isGridBox(c + 1, r) && oneOf(b.side(c + 1, r), kSafeRight)) {
         rechts();
         return 2;
     }
