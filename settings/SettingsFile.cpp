@@ -150,8 +150,8 @@ bool validName(const QByteArray& name, char forbidden) {
 }
 
 // A value must stay on its line: line breaks would start new keys or sections.
-QByteArray oneLine(QStringView value) {
-    QByteArray bytes = value.toUtf8();
+QByteArray oneLine(QAnyStringView value) {
+    QByteArray bytes = value.toString().toUtf8();
     for (char& c : bytes)
         if (c == '\n' || c == '\r' || c == '\0') c = ' ';
     return bytes;
@@ -185,47 +185,47 @@ bool SettingsFile::exists(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
-QString SettingsFile::readString(QStringView section, QStringView key,
+QString SettingsFile::readString(QAnyStringView section, QAnyStringView key,
                                  const QString& defaultValue) const {
-    const auto value = lookup(m_path, section.toUtf8(), key.toUtf8());
+    const auto value = lookup(m_path, section.toString().toUtf8(), key.toString().toUtf8());
     return value ? QString::fromUtf8(*value) : defaultValue;
 }
 
-int SettingsFile::readInteger(QStringView section, QStringView key, int defaultValue) const {
-    const auto value = lookup(m_path, section.toUtf8(), key.toUtf8());
+int SettingsFile::readInteger(QAnyStringView section, QAnyStringView key, int defaultValue) const {
+    const auto value = lookup(m_path, section.toString().toUtf8(), key.toString().toUtf8());
     if (!value) return defaultValue;
     bool ok = false;
     const int number = value->toInt(&ok, 10);
     return ok ? number : defaultValue;
 }
 
-bool SettingsFile::readBool(QStringView section, QStringView key, bool defaultValue) const {
+bool SettingsFile::readBool(QAnyStringView section, QAnyStringView key, bool defaultValue) const {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void SettingsFile::writeInteger(QStringView section, QStringView key, int value) {
-    apply({Edit{section.toUtf8(), key.toUtf8(), QByteArray::number(value)}});
+void SettingsFile::writeInteger(QAnyStringView section, QAnyStringView key, int value) {
+    apply({Edit{section.toString().toUtf8(), key.toString().toUtf8(), QByteArray::number(value)}});
 }
 
-void SettingsFile::writeBool(QStringView section, QStringView key, bool value) {
+void SettingsFile::writeBool(QAnyStringView section, QAnyStringView key, bool value) {
     writeInteger(section, key, value ? 1 : 0);
 }
 
-void SettingsFile::writeString(QStringView section, QStringView key, QStringView value) {
-    apply({Edit{section.toUtf8(), key.toUtf8(), oneLine(value)}});
+void SettingsFile::writeString(QAnyStringView section, QAnyStringView key, QAnyStringView value) {
+    apply({Edit{section.toString().toUtf8(), key.toString().toUtf8(), oneLine(value)}});
 }
 
-void SettingsFile::writeStrings(QStringView section,
+void SettingsFile::writeStrings(QAnyStringView section,
                                 const std::vector<std::pair<QString, QString>>& values) {
     std::vector<Edit> edits;
-    const QByteArray s = section.toUtf8();
+    const QByteArray s = section.toString().toUtf8();
     for (const auto& [key, value] : values)
         edits.push_back(Edit{s, key.toUtf8(), oneLine(value)});
     apply(edits);
 }
 
-void SettingsFile::eraseSection(QStringView section) {
-    apply({Edit{section.toUtf8(), {}, {}, true}});
+void SettingsFile::eraseSection(QAnyStringView section) {
+    apply({Edit{section.toString().toUtf8(), {}, {}, true}});
 }
 
 // One pass over the old file into a temporary one: the first block of each written section gets

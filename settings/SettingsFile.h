@@ -1,8 +1,8 @@
 // The program's settings file: where it lives and how sections and keys are read and written.
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
-#include <QStringView>
 #include <utility>
 #include <vector>
 
@@ -33,20 +33,21 @@ public:
 
     // Integer in decimal with an optional sign; missing, empty, non-numeric or out of the int
     // range gives the default.
-    int readInteger(QStringView section, QStringView key, int defaultValue) const;
+    int readInteger(QAnyStringView section, QAnyStringView key, int defaultValue) const;
     // Read as an integer: any value other than 0 is true.
-    bool readBool(QStringView section, QStringView key, bool defaultValue) const;
+    bool readBool(QAnyStringView section, QAnyStringView key, bool defaultValue) const;
     // The value as stored (blanks around it removed); missing gives the default.
-    QString readString(QStringView section, QStringView key,
+    QString readString(QAnyStringView section, QAnyStringView key,
                        const QString& defaultValue = QString()) const;
 
-    void writeInteger(QStringView section, QStringView key, int value);
-    void writeBool(QStringView section, QStringView key, bool value); // stored as 1 or 0
-    void writeString(QStringView section, QStringView key, QStringView value);
+    void writeInteger(QAnyStringView section, QAnyStringView key, int value);
+    void writeBool(QAnyStringView section, QAnyStringView key, bool value); // stored as 1 or 0
+    void writeString(QAnyStringView section, QAnyStringView key, QAnyStringView value);
     // Several keys of one section in a single atomic rewrite, in the given order.
-    void writeStrings(QStringView section, const std::vector<std::pair<QString, QString>>& values);
+    void writeStrings(QAnyStringView section,
+                      const std::vector<std::pair<QString, QString>>& values);
     // Removes every "[section]" block of that name together with its keys.
-    void eraseSection(QStringView section);
+    void eraseSection(QAnyStringView section);
 
     bool exists() const { return exists(m_path); }
     static bool exists(const QString& path);

@@ -25,6 +25,7 @@ TEST_F(SettingsFileTest, ValuesRoundTripAndCreateFileAndSection) {
 
     const SettingsFile g(path());
     EXPECT_EQ(g.readInteger(u"a", u"n", 7), -42);
+    EXPECT_EQ(g.readInteger("a", QStringLiteral("N"), 7), -42); // any string type, any case
     EXPECT_EQ(g.readInteger(u"a", u"big", 7), 2147483647);
     EXPECT_TRUE(g.readBool(u"a", u"yes", false));
     EXPECT_FALSE(g.readBool(u"b", u"no", true));
