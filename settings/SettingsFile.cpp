@@ -129,12 +129,15 @@ std::optional<QByteArray> lookup(const QString& path, QByteArrayView section, QB
                 inSection = seenSection = true;
         } else if (inSection && line.kind == LineKind::Key &&
                    equalsIgnoreAsciiCase(line.name, key)) {
-            QByteArray value = line.value;
-            bool complete = line.complete;
+            if (line.complete) return line.value;
+            // An overlong value: join its pieces first, so that blanks where one piece ends
+            // stay inside the value.
+            QByteArray value = line.raw.mid(line.raw.indexOf('=') + 1);
+            bool complete = false;
             QByteArray piece;
-            while (!complete && readPiece(f, piece, complete) && value.size() < kValueMax)
+            while (!complete && value.size() < kValueMax && readPiece(f, piece, complete))
                 value += piece;
-            if (!line.complete) value = withoutLineEnd(value).trimmed().left(kValueMax);
+            value = withoutLineEnd(value).trimmed().left(kValueMax);
             return value;
         }
         finishLine(f, line, nullptr);

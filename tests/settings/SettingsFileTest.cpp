@@ -140,6 +140,14 @@ TEST_F(SettingsFileTest, DamagedFilesGiveDefaultsOrWhatTheyStillHold) {
     }
 }
 
+TEST_F(SettingsFileTest, LongValueKeepsBlanksWhereItsPiecesMeet) {
+    const QByteArray value = QByteArray(4090, 'a') + "    " + QByteArray(3000, 'b');
+    writeRaw(path(), "[s]\nk=" + value + "  \r\nj=1\n");
+    SettingsFile f(path());
+    EXPECT_TRUE(f.readString(u"s", u"k").toLatin1() == value);
+    EXPECT_EQ(f.readInteger(u"s", u"j", 0), 1);
+}
+
 TEST_F(SettingsFileTest, HugeFileIsReadAndRewrittenIntact) {
     QByteArray content = "[optionen]\nstelle=1\n";
     const QByteArray filler = "[pad]\n" + QByteArray(60, 'p') + "\n";
