@@ -151,6 +151,7 @@ void BM_ComputerTurn(benchmark::State& state) {
     game.prepareStart();
     game.computersTurn = false;
     game.bd();
+    const SeededRandom seeded(7);
     std::int64_t captures = 0;
     for (auto _ : state) {
         game.board = s.board;
@@ -160,7 +161,7 @@ void BM_ComputerTurn(benchmark::State& state) {
         game.computersTurn = false;
         game.inputLock = false;
         game.gameOver = game.gameFinished = false;
-        random.seed(7);
+        random = seeded;
         game.selI = s.selI;
         game.selJ = s.selJ;
         s.vertical ? game.smd() : game.wmd();

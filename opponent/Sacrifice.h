@@ -23,8 +23,10 @@ struct SacrificeChoice {
 
 // Tries every opening of a two-sided box, lets the player take all that it offers and keeps the
 // cheapest; among equal costs the first in visiting order (column by column, top to bottom).
-// Each try is played out only along the boxes it reaches instead of in full passes over the
-// board, which gives the same totals, and is abandoned once it cannot beat the best so far.
+// The totals are those of full passes over the board, computed faster: in play (no three-sided
+// box, consistent tables) mostly from the chains of two-sided boxes, measured once per search;
+// otherwise each try is played out only along the boxes it reaches and abandoned once it
+// cannot beat the best so far.
 class Sacrifice {
 public:
     Sacrifice(Pacer& pacer, GameView& view) : m_pacer(pacer), m_view(view) {}
@@ -37,6 +39,7 @@ private:
     // The player takes everything the current try offers; keeps the try if it is cheaper.
     void kette(const Board& board, SacrificeChoice& best);
     void add(int index, std::uint8_t bits);
+    void measureChains(const Board& board);
 
     Pacer& m_pacer;
     GameView& m_view;
@@ -45,6 +48,11 @@ private:
     std::vector<int> m_touched; // scratch entries changed by the current try
     std::vector<int> m_stack;
     std::vector<int> m_seeds; // three-sided boxes already on the board (none in play)
+    std::array<int, kTableSize> m_chainCost{};     // cost of the chain each two-sided box is in
+    std::array<std::uint8_t, kTableSize> m_grid{}; // 1 at the entries of grid boxes
+    bool m_byChains = false;                       // chain costs measured for this search
+    bool m_byChain = false;                        // the current try reads its chain's cost
+    int m_index = 0;
     int m_cost = 0;
     int m_column = 0;
     int m_row = 0;

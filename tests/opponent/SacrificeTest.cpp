@@ -180,5 +180,64 @@ TEST(Sacrifice, FastSearchMatchesFullPasses) {
     EXPECT_GT(compared, 400); // most positions had openings
 }
 
+// Positions as play leaves them for the search: no three-sided box, every chain the player
+// opened taken to its end, stars here and there. Compared all along a game's lines.
+TEST(Sacrifice, FastSearchMatchesFullPassesInPlay) {
+    std::mt19937 rng(7);
+    int compared = 0;
+    for (int game = 0; game < 40; ++game) {
+        Board b;
+        b.setShape(game % kShapeCount);
+        b.leer();
+        for (int s = 0; s < 8; ++s) {
+            const int c = std::uniform_int_distribution<int>(0, b.columns() - 1)(rng);
+            const int r = std::uniform_int_distribution<int>(0, b.rows() - 1)(rng);
+            if (b.isGridBox(c, r)) b.mark(c, r) = kStarBox;
+        }
+        test::Log log;
+        test::RecordingView view(log);
+        InstantPacer pacer;
+        Sacrifice search(pacer, view);
+        for (int line = 0;; ++line) {
+            std::vector<std::pair<bool, std::pair<int, int>>> open;
+            for (int c = 0; c < b.columns(); ++c)
+                for (int r = 0; r < b.rows(); ++r) {
+                    if (b.isOpenVertical(c, r)) open.push_back({true, {c, r}});
+                    if (b.isOpenHorizontal(c, r)) open.push_back({false, {c, r}});
+                }
+            if (open.empty()) break;
+            auto [vertical, at] =
+                open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(rng)];
+            vertical ? b.drawVertical(at.first, at.second) : b.drawHorizontal(at.first, at.second);
+            // Whatever the line offers is taken, box by box.
+            for (bool took = true; took;) {
+                took = false;
+                for (int c = 0; c < b.columns(); ++c)
+                    for (int r = 0; r < b.rows(); ++r) {
+                        if (!b.isGridBox(c, r)) continue;
+                        const std::uint8_t v = b.side(c, r);
+                        if (v == 7) b.drawHorizontal(c, r + 1), took = true;
+                        if (v == 11) b.drawVertical(c + 1, r), took = true;
+                        if (v == 13) b.drawHorizontal(c, r), took = true;
+                        if (v == 14) b.drawVertical(c, r), took = true;
+                        if (b.side(c, r) == kComplete) b.side(c, r) = kPlayerBox;
+                    }
+                for (int c = 0; c < b.columns(); ++c)
+                    for (int r = 0; r < b.rows(); ++r)
+                        if (b.isGridBox(c, r) && b.side(c, r) == kComplete)
+                            b.side(c, r) = kComputerBox;
+            }
+            if (line % 3 != 0) continue;
+            const SacrificeChoice fast = search.hart(b);
+            const SacrificeChoice slow = hartReference(b);
+            ASSERT_EQ(std::tie(fast.l2, fast.t2, fast.a2, fast.bt, fast.cost),
+                      std::tie(slow.l2, slow.t2, slow.a2, slow.bt, slow.cost))
+                << "game " << game << " line " << line;
+            compared += slow.a2 != 0;
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
 } // namespace
 } // namespace quadrolix
