@@ -24,8 +24,8 @@ extern char** environ;
 namespace {
 
 struct Start {
-    double ms = 0;     // process start to "painted"
-    long peakKb = 0;   // the process's peak resident memory
+    double ms = 0;   // process start to "painted"
+    long peakKb = 0; // the process's peak resident memory
     bool ok = false;
 };
 
@@ -49,7 +49,8 @@ Start startOnce(const char* mode, const QTemporaryDir& home) {
     envStrings.push_back("XDG_RUNTIME_DIR=" + h + "/run");
     envStrings.push_back("XDG_CONFIG_HOME=" + h + "/config");
     std::vector<char*> envp;
-    for (std::string& e : envStrings) envp.push_back(e.data());
+    for (std::string& e : envStrings)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     char probe[] = STARTUP_PROBE;
     std::string m = mode;
