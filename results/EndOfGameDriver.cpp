@@ -108,7 +108,8 @@ void EndOfGameDriver::gameOver() {
     v.setVisible(Control::mindestens, true);
     // A cancelled entry leaves the list on disk as it was.
     if (s.newLine && !s.entryCancelled) {
-        s.list[*s.newLine] = completeLine(s.list[*s.newLine], m_view.nameFieldText(), s.winner);
+        s.list[*s.newLine] =
+            completeLine(s.list[*s.newLine], storableName(m_view.nameFieldText()), s.winner);
         m_storage.schreiben(currentSection(), s.list);
     }
     m_view.notblau();

@@ -90,6 +90,13 @@ bool nameAllowed(std::u16string_view name) {
     return name.size() <= kMaxNameLength && std::all_of(name.begin(), name.end(), nameCharAllowed);
 }
 
+std::u16string storableName(std::u16string_view name) {
+    std::u16string out;
+    for (char16_t c : name)
+        if (nameCharAllowed(c) && out.size() < kMaxNameLength) out += c;
+    return out;
+}
+
 std::u16string notPlacedText(std::uint16_t points) {
     if (points == 0) return u" 0  wird nicht eingetragen. ";
     return u" " + toU16(points) + u"  reicht nicht f\u00FCr die Liste. ";

@@ -56,6 +56,9 @@ std::u16string completeLine(std::u16string_view placedLine, std::u16string_view 
 bool nameCharAllowed(char16_t c);
 // A name that the field can hold: at most 25 characters, each of them allowed.
 bool nameAllowed(std::u16string_view name);
+// The name as it goes into the list: refused characters left out, cut to 25 characters. The
+// name field already keeps to this; the list must not depend on it.
+std::u16string storableName(std::u16string_view name);
 
 // The high-score dialog's status line when the score is not placed:
 // " 0  wird nicht eingetragen. " or " 42  reicht nicht für die Liste. ".

@@ -293,6 +293,14 @@ TEST_F(EndFixture, StarsAreOffAfterTheEndAndTheListKeyFollowsModeAndShape) {
               completeLine(myformat2(1) + u"030", u"Zoë", u"SP"));
 }
 
+TEST_F(EndFixture, NameIsStoredOnlyWithCharactersThatReadBack) {
+    userAnswers(u"Ren\u00E9e \u20AC*" + std::u16string(30, u'x'));
+    finishWith(100, 87);
+    const std::u16string expected = u"Ren\u00E9e " + std::u16string(19, u'x');
+    EXPECT_EQ(storage.lists.at(u"Exakt187")[0],
+              completeLine(myformat2(1) + u"100", expected, u"SP"));
+}
+
 TEST_F(EndFixture, TiesGoBelowAndTheNameFieldFollowsThePlacedLine) {
     HighScoreList list;
     for (int i = 0; i < kListLength; ++i)
