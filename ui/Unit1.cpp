@@ -110,6 +110,7 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    m_game.setComputer(&m_computer);
     createControls();
     FormCreate();
 }

@@ -2,6 +2,7 @@
 // the side panel and their pointers; it owns the game and is the view the rules paint through.
 #pragma once
 
+#include "Computer.h"
 #include "Controls.h"
 #include "Game.h"
 #include "GameView.h"
@@ -205,6 +206,7 @@ private:
     WindowPacer m_pacer;
     SeededRandom m_random;
     Game m_game;
+    Computer m_computer{m_game}; // the opponent, playing through the same game and view
     Pointers m_pointers;
 
     QTimer m_timer1; // start arrows while idle (and, later, the winner's star ring)

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -182,6 +183,24 @@ TEST_F(Program, OpensOneCentredBorderlessWindowWithItsCaption) {
     const QString geometry = xdo({"getwindowgeometry", id});
     EXPECT_TRUE(geometry.contains("Geometry: 800x600")) << geometry.toStdString();
     EXPECT_TRUE(geometry.contains("Position: 240,212")) << geometry.toStdString();
+    // What reaches the screen: the frame, the yellow outline and the grid lines of shape 3.
+    QImage shot;
+    ASSERT_TRUE(waitFor([&] {
+        QProcess grab;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display().name());
+        grab.setProcessEnvironment(env);
+        grab.start("import", {"-window", "root", "png:-"});
+        grab.waitForFinished(10000);
+        shot = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+        // Wait until the window has painted its board.
+        return !shot.isNull() && shot.pixelColor(240 + 184, 212 + 250) == QColor(0xFF, 0xFF, 0x00);
+    })) << "no board on the screen";
+    auto px = [&](int x, int y) { return shot.pixelColor(240 + x, 212 + y).name(); };
+    EXPECT_EQ(px(0, 300), "#0070f0");
+    EXPECT_EQ(px(799, 300), "#000080");
+    EXPECT_EQ(px(183, 250), "#ffff00");
+    EXPECT_EQ(px(185 + 5 * 19, 188 + 3 * 24 + 10), "#306096");
     p.terminate();
     EXPECT_TRUE(p.waitForFinished(5000));
 }
