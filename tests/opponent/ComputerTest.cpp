@@ -185,6 +185,28 @@ TEST(Neu, GameOverOnlyHidesTheIndicator) {
     EXPECT_TRUE(rig.random.ranges.empty());
 }
 
+TEST(Neu, StraightCorridorsLeaveNoLineButTheAbortButtonShows) {
+    for (int mode : {kModeStandard, kModeZerstreut}) {
+        CompRig rig(5, true, mode);
+        Board& b = rig.game.board;
+        // Every horizontal line drawn and, in this made-up table, the left and right outline
+        // taken away: every box holds 10, top and bottom, and no box has a corner shape.
+        for (int c = 0; c < 9; ++c)
+            for (int r = 1; r < 5; ++r)
+                b.drawHorizontal(c, r);
+        for (int r = 0; r < 5; ++r)
+            b.side(0, r) &= static_cast<std::uint8_t>(~kLeft);
+        for (int r = 0; r < 5; ++r)
+            b.side(8, r) &= static_cast<std::uint8_t>(~kRight);
+        const Board::Table before = b.sides();
+        rig.random.script = {0, 1, 0, 0, 0};
+        rig.computer.neu(true);
+        EXPECT_EQ(b.sides(), before) << mode;
+        EXPECT_EQ(rig.computer.bt, 0) << mode;
+        EXPECT_EQ(rig.log.back(), "show abb") << mode;
+    }
+}
+
 TEST(Neu, VerticalProbeFallsBackToTheRightSide) {
     CompRig rig;
     Board& b = rig.game.board;
