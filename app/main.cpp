@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
         rc = app.exec();
-        form.pacer().setTerminating();
+        form.windowPacer().setTerminating();
     } // FormDestroy: options written, pictures freed, pointer files deleted
     return rc;
 }

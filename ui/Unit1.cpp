@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -16,6 +17,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -106,7 +108,8 @@ bool WindowPacer::terminating() const {
 // --- Creation and destruction -----------------------------------------------------------
 
 TForm1::TForm1(Umgebung umgebung, QWidget* parent)
-    : QWidget(parent), m_env(std::move(umgebung)), m_game(*this, m_pacer, m_random) {
+    : QWidget(parent), m_env(std::move(umgebung)),
+      m_pacer(m_env.pacer ? *m_env.pacer : m_windowPacer), m_game(*this, m_pacer, m_random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -423,7 +426,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    m_pacer.setTerminating();
+    m_windowPacer.setTerminating();
     e->accept();
 }
 
@@ -460,7 +463,7 @@ void TForm1::ausMouseUp(QObject* sender, Qt::MouseButton button) {
     FormCloseQuery(canClose);
     if (!canClose) return;
     // The program ends at once, through the application's normal end.
-    m_pacer.setTerminating();
+    m_windowPacer.setTerminating();
     QCoreApplication::quit();
 }
 
@@ -562,10 +565,8 @@ void TForm1::nachher() {
 }
 
 void TForm1::blau() {
+    // The overlay lies above everything but the close and minimise buttons.
     Image2->show();
-    Image2->raise();
-    aus->raise();
-    min->raise();
     kursor();
 }
 
@@ -766,7 +767,16 @@ void TForm1::setWindowPointer(int shape) {
 }
 
 void TForm1::kursor() {
-    QCursor::setPos(QCursor::pos());
+    // Putting the pointer where it is moves nothing, so the move event that makes the control
+    // under the pointer look at it again is posted here, as the system would deliver it.
+    const QPoint global = QCursor::pos();
+    QCursor::setPos(global);
+    QWidget* under = QApplication::widgetAt(global);
+    if (!under || under->window() != this) return;
+    QCoreApplication::postEvent(
+        under, new QMouseEvent(QEvent::MouseMove, under->mapFromGlobal(QPointF(global)),
+                               QPointF(global), Qt::NoButton, QGuiApplication::mouseButtons(),
+                               QGuiApplication::keyboardModifiers()));
 }
 
 void TForm1::bd(const Scoreboard& s) {

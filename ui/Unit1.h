@@ -31,6 +31,7 @@ struct Umgebung {
     QString programFile; // the version label reads this file's version
     QString infoDocument = QStringLiteral("Quadrolix_Info.pdf"); // relative to the current folder
     std::function<bool()> betrachter; // whether the system can show it; empty: ask the system
+    Pacer* pacer = nullptr;           // how the window waits; empty: the window's own pacer
 };
 
 // The window's pacer: pump lets the window handle what is pending; sleep waits while the window
@@ -56,7 +57,10 @@ public:
     Game& game() { return m_game; }
     const Options& optionen() const { return m_opt; }
     Pointers& pointers() { return m_pointers; }
-    WindowPacer& pacer() { return m_pacer; }
+    // The pacer every wait goes through, and the window's own one (it knows when the program
+    // is ending).
+    Pacer& pacer() { return m_pacer; }
+    WindowPacer& windowPacer() { return m_windowPacer; }
     bool infoDocument() const { return m_infoDocument; }
     // The two temporary pointer files, as written at start-up (empty when not written).
     QString eiPath() const { return m_eiPath; }
@@ -203,7 +207,8 @@ private:
 
     Umgebung m_env;
     Options m_opt;
-    WindowPacer m_pacer;
+    WindowPacer m_windowPacer;
+    Pacer& m_pacer;
     SeededRandom m_random;
     Game m_game;
     Computer m_computer{m_game}; // the opponent, playing through the same game and view

@@ -31,6 +31,7 @@ TestWindow::TestWindow(WindowOptions o) {
         if (f.open(QIODevice::WriteOnly)) f.write("%PDF-1.4\n");
     }
     env.betrachter = [] { return true; };
+    env.pacer = &m_pacer;
     m_form = std::make_unique<TForm1>(env);
     m_form->timer1().stop(); // tests step the arrows themselves
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QPoint& p, std::ostream* os) {
     *os << "(" << p.x() << ", " << p.y() << ")";
@@ -24,12 +25,23 @@ struct WindowOptions {
     bool writeSettings = true;
 };
 
+// Waits at once and remembers what was asked.
+class RecordingPacer : public quadrolix::Pacer {
+public:
+    void pump() override { ++pumps; }
+    void sleep(int ms) override { sleeps.push_back(ms); }
+    bool terminating() const override { return false; }
+    int pumps = 0;
+    std::vector<int> sleeps;
+};
+
 class TestWindow {
 public:
     explicit TestWindow(WindowOptions o = {});
     ~TestWindow();
 
     quadrolix::ui::TForm1& form() { return *m_form; }
+    RecordingPacer& pacer() { return m_pacer; }
     quadrolix::ui::TForm1* operator->() { return m_form.get(); }
     QString settingsPath() const;
     QString tempFolder() const;
@@ -40,5 +52,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    RecordingPacer m_pacer;
     std::unique_ptr<quadrolix::ui::TForm1> m_form;
 };

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "SettingsFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -133,6 +134,17 @@ TEST(Layout, PicturesHaveTheirDesignedSizes) {
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(control(w.form(), name)->size(), size) << name;
     EXPECT_EQ(w->zelle().size(), QSize(20, 25));
+}
+
+TEST(Pictures, TheBitmapResourcesHaveTheirSizes) {
+    const std::initializer_list<std::pair<const char*, QSize>> sizes = {
+        {"cll", {20, 25}},  {"grn", {20, 25}},  {"rot", {20, 25}},   {"hig", {80, 80}},
+        {"hig2", {80, 80}}, {"hig3", {80, 80}}, {"hll", {30, 30}},   {"z", {30, 30}},
+        {"uh1", {30, 30}},  {"uh2", {30, 30}},  {"stn", {7, 7}},     {"st2", {7, 7}},
+        {"glbs", {5, 23}},  {"glbw", {18, 5}},  {"ssg", {5, 23}},    {"swg", {18, 5}},
+        {"ssr", {5, 23}},   {"swr", {18, 5}},   {"cmp", {139, 123}}, {"sml", {139, 131}}};
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(picture(name).size(), size) << name;
 }
 
 TEST(Layout, LabelsHaveTheirFontsAndColours) {
@@ -334,6 +346,51 @@ TEST(BoardInput, LabelsPassTheirPointerMovesToTheBoard) {
     w->senk->show();
     QCoreApplication::sendEvent(w->Label4, &move);
     EXPECT_FALSE(w->senk->isHidden());
+}
+
+TEST(BoardInput, KursorMakesTheControlUnderThePointerLookAgain) {
+    TestWindow w;
+    w->zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
+    // The pointer rests on Label9, beside the board.
+    QCursor::setPos(w->Label9->mapToGlobal(QPoint(3, 3)));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::widgetAt(QCursor::pos()) == w->Label9, 2000);
+    QCoreApplication::processEvents();
+    w->senk->show();
+    w->kursor();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->senk->isHidden());
+}
+
+TEST(Buttons, MinimisePressesInAndComesBackOnRelease) {
+    TestWindow w;
+    const QPoint home = w->min->pos();
+    QTest::mousePress(w->min, Qt::LeftButton);
+    EXPECT_EQ(w->min->pos(), home + QPoint(1, 1));
+    QTest::mouseRelease(w->min, Qt::LeftButton);
+    EXPECT_EQ(w->min->pos(), home);
+    EXPECT_EQ(w.pacer().sleeps, std::vector<int>{120});
+    EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
+    // The right button does nothing, and neither does anything while the program is busy.
+    QTest::mousePress(w->min, Qt::RightButton);
+    EXPECT_EQ(w->min->pos(), home);
+    w->pointers().setOverride(kPointerThinking);
+    QTest::mousePress(w->aus, Qt::LeftButton);
+    QTest::mouseRelease(w->aus, Qt::LeftButton);
+    EXPECT_EQ(w->aus->pos(), QPoint(746, 24));
+    EXPECT_EQ(w.pacer().sleeps.size(), 1u);
+    w->pointers().setOverride(0);
+}
+
+TEST(Buttons, CloseHidesThePointerWaitsAndEnds) {
+    TestWindow w;
+    QTest::mousePress(w->aus, Qt::LeftButton);
+    EXPECT_EQ(w->aus->pos(), QPoint(747, 25));
+    QTest::mouseRelease(w->aus, Qt::LeftButton);
+    EXPECT_EQ(w->aus->pos(), QPoint(746, 24));
+    EXPECT_EQ(w.pacer().sleeps, std::vector<int>{100});
+    EXPECT_EQ(w->pointers().override(), 0);
+    EXPECT_TRUE(w->windowPacer().terminating());
 }
 
 TEST(Shutdown, WritesTheOptionsAndDeletesExactlyThePointerFilesItWrote) {
