@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 #ifndef QUADROLIX_VERSION
 #define QUADROLIX_VERSION ""
 #endif
@@ -21,34 +23,45 @@ namespace {
 const QString kNoVersion = QStringLiteral("nicht ermittelt");
 const QByteArray kWakeUp = QByteArrayLiteral("zeigen\n");
 
-// The user's runtime folder (XDG_RUNTIME_DIR, private to the user); Qt falls back to a private
-// folder of its own when the variable is not set.
-QString runtimeFolder() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/quadrolix-") + qEnvironmentVariable("USER");
-    return dir;
-}
-
 constexpr QFileDevice::Permissions kOwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// A real folder (no link) that belongs to this user and that nobody else may enter.
+bool isPrivateFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink() && info.ownerId() == ::geteuid() &&
+           !(info.permissions() & kOthers);
+}
+
+// The user's runtime folder (XDG_RUNTIME_DIR; Qt makes a private one when it is not set).
+// Empty when there is none of this user's alone: a shared folder is never used instead.
+QString runtimeFolder() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return !dir.isEmpty() && isPrivateFolder(dir) ? dir : QString();
+}
+
+// Where the lock and the wake-up channel live: the runtime folder, else a folder in the
+// user's own data folder.
+QString lockFolder() {
+    const QString run = runtimeFolder();
+    if (!run.isEmpty()) return run;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quadrolix");
+}
 
 } // namespace
 
 QString privateTempFolder() {
-    const QString path = runtimeFolder() + QStringLiteral("/Quadrolix");
-    QDir dir(path);
-    if (!dir.exists() && !QDir().mkpath(path)) return {};
-    QFile::setPermissions(path, kOwnerOnly);
-    const QFileInfo info(path);
-    // Only a real folder of ours that nobody else can enter will do.
-    if (!info.isDir() || info.isSymLink() ||
-        info.ownerId() != QFileInfo(runtimeFolder()).ownerId() ||
-        (info.permissions() &
-         (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)))
-        return {};
-    return path;
+    const QString run = runtimeFolder();
+    if (run.isEmpty()) return {};
+    const QString path = run + QStringLiteral("/Quadrolix");
+    if (!QFileInfo(path).isSymLink() && !QDir(path).exists() && !QDir().mkpath(path)) return {};
+    if (QFileInfo(path).ownerId() == ::geteuid() && !QFileInfo(path).isSymLink())
+        QFile::setPermissions(path, kOwnerOnly);
+    return isPrivateFolder(path) ? path : QString();
 }
 
 QString compiledVersion() {
@@ -80,7 +93,7 @@ bool betrachter() {
 }
 
 SingleInstance::SingleInstance(const QString& folder)
-    : m_folder(folder.isEmpty() ? runtimeFolder() : folder) {}
+    : m_folder(folder.isEmpty() ? lockFolder() : folder) {}
 
 SingleInstance::~SingleInstance() {
     if (m_server) m_server->close();

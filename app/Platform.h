@@ -16,7 +16,8 @@ namespace quadrolix::platform {
 inline constexpr char kLockName[] = "2S8AE0Z3-9Z45_GGR_585Q-UJD74F4CB7K2";
 
 // The folder for the program's temporary pointer files: a folder of this user alone (mode 0700)
-// below the user's runtime folder, created when missing. Empty when it cannot be made private.
+// below the user's runtime folder, created when missing. Empty when there is no such folder
+// (the program then writes no pointer files and shows the static clock instead).
 QString privateTempFolder();
 
 // The version text of the program file at `path`: major.minor of the version compiled into the
@@ -34,7 +35,8 @@ bool betrachter();
 // a later copy finds the lock taken, asks the first copy to show its window and ends.
 class SingleInstance {
 public:
-    // `folder` holds the lock file and the channel; empty means the private runtime folder.
+    // `folder` holds the lock file and the channel; empty means the user's runtime folder (or,
+    // without one, a folder in the user's data folder).
     explicit SingleInstance(const QString& folder = {});
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;

@@ -50,6 +50,17 @@ TEST(TempFolder, IsPrivateToTheUser) {
     EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);
 }
 
+TEST(TempFolder, ALinkInItsPlaceIsNotFollowed) {
+    const QString folder = privateTempFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    EXPECT_EQ(privateTempFolder(), QString());
+    QFile::remove(folder);
+    EXPECT_EQ(privateTempFolder(), folder);
+}
+
 TEST(SingleInstance, SecondLockFailsWhileTheFirstIsHeld) {
     QTemporaryDir dir;
     auto first = std::make_unique<SingleInstance>(dir.path());
