@@ -1,6 +1,8 @@
 // The computer's captures and its choice of one further line.
 #include "Computer.h"
 
+#include <cstring>
+
 #include "Durations.h"
 
 namespace quadrolix {
@@ -25,6 +27,22 @@ constexpr std::uint32_t kSafeLeft = bytes({0, 1, 2, 8});
 constexpr std::uint32_t kSafeRight = bytes({0, 2, 4, 8});
 constexpr std::uint32_t kThreeSided = bytes({7, 11, 13, 14});
 
+// Sixteen side bytes at a time: the first block from index on that holds a three-sided byte
+// (7, 11, 13 or 14) gives the index of its first byte; end when none is left.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+
+int skipToThreeSided(const std::uint8_t* sides, int index, int end) {
+    for (; index + 16 <= end; index += 16) {
+        Bytes16 v;
+        std::memcpy(&v, sides + index, sizeof v);
+        const Bytes16 hit = (v == 7) | (v == 11) | (v == 13) | (v == 14);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hit, sizeof halves);
+        if (halves[0] | halves[1]) return index;
+    }
+    return index; // the last few bytes are looked at one by one
+}
+
 } // namespace
 
 Computer::Computer(Game& game) : m_game(game), m_sacrifice(game.pacer(), game.view()) {}
@@ -38,6 +56,8 @@ bool Computer::such() {
     const std::uint8_t* sides = b.sides().data();
     const int end = tableIndex(b.columns() - 1, b.rows() - 1) + 1;
     for (int index = tableIndex(0, 0); index < end; ++index) {
+        index = skipToThreeSided(sides, index, end);
+        if (index >= end) break;
         if (!oneOf(sides[index], kThreeSided)) continue;
         const int cc = index / kTableRows - 1;
         const int rr = index % kTableRows - 1;
