@@ -1,7 +1,9 @@
 // The computer's captures and its free line in the three modes, through the recording fakes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <random>
 
 #include "Computer.h"
 #include "Fakes.h"
@@ -55,6 +57,37 @@ TEST(Such, TakesTheFirstThreeSidedBoxInColumnOrder) {
     EXPECT_TRUE(rig.computer.such());
     EXPECT_EQ(changes(b, before), (std::vector<std::string>{"0,9:1>5", "1,9:14>15"}));
     EXPECT_EQ(rig.game.claimed, 0); // such draws, voll claims
+}
+
+TEST(Such, FirstInColumnOrderOnRandomBoards) {
+    std::mt19937 rng(99);
+    for (int round = 0; round < 300; ++round) {
+        CompRig rig(round % kShapeCount);
+        Board& b = rig.game.board;
+        std::vector<std::pair<bool, std::pair<int, int>>> open;
+        for (int c = 0; c < b.columns(); ++c)
+            for (int r = 0; r < b.rows(); ++r) {
+                if (b.isOpenVertical(c, r)) open.push_back({true, {c, r}});
+                if (b.isOpenHorizontal(c, r)) open.push_back({false, {c, r}});
+            }
+        std::shuffle(open.begin(), open.end(), rng);
+        open.resize(std::uniform_int_distribution<std::size_t>(0, open.size())(rng));
+        for (auto [vertical, at] : open)
+            vertical ? b.drawVertical(at.first, at.second) : b.drawHorizontal(at.first, at.second);
+        for (int c = 0; c < b.columns(); ++c) // complete boxes stand claimed
+            for (int r = 0; r < b.rows(); ++r)
+                if (b.isGridBox(c, r) && b.side(c, r) == kComplete) b.side(c, r) = kPlayerBox;
+        int want = -1;
+        for (int c = 0; c < b.columns() && want < 0; ++c)
+            for (int r = 0; r < b.rows() && want < 0; ++r) {
+                const std::uint8_t v = b.side(c, r);
+                if (b.isGridBox(c, r) && (v == 7 || v == 11 || v == 13 || v == 14))
+                    want = tableIndex(c, r);
+            }
+        const bool took = rig.computer.such();
+        ASSERT_EQ(took, want >= 0) << "round " << round;
+        if (took) EXPECT_EQ(b.sides()[want], kComplete) << "round " << round;
+    }
 }
 
 TEST(Such, CaptureLineBlinksWithThePauseFirst) {
