@@ -19,7 +19,7 @@ Surface::Surface(QWidget* parent, const QString& name) : QWidget(parent) {
 void Surface::fillParent() {
     const QSize size = parentWidget() ? parentWidget()->size() : QSize(800, 600);
     setGeometry(QRect(QPoint(0, 0), size));
-    if (m_canvas.size() != size) {
+    if (m_hasPicture && m_canvas.size() != size) {
         QImage grown(size, QImage::Format_RGB32);
         grown.fill(QColor(0x80, 0x80, 0x80));
         if (!m_canvas.isNull()) QPainter(&grown).drawImage(0, 0, m_canvas);

@@ -21,7 +21,8 @@ public:
     const QImage& canvas() const { return m_canvas; }
     // Makes the surface fill its parent; the drawing surface keeps what it holds.
     void fillParent();
-    // Without a picture the surface paints nothing (the overlay `Image2` is invisible).
+    // Without a picture the surface has no drawing surface and paints nothing (the overlay
+    // `Image2` is invisible).
     void setHasPicture(bool b) { m_hasPicture = b; }
 
 signals:
