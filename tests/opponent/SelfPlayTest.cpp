@@ -43,15 +43,18 @@ struct Invariants {
                     << where << ": outline lost at " << c << "," << r;
                 ASSERT_TRUE(s <= 15 || s == kPlayerBox || s == kComputerBox)
                     << where << ": box " << c << "," << r << " holds " << int(s);
-                if (!completeAllowed)
+                if (!completeAllowed) {
                     ASSERT_NE(s, kComplete) << where << ": unclaimed complete box";
+                }
                 // A drawn line is recorded in both boxes beside it.
-                if (c + 1 < b.columns() && b.isGridBox(c + 1, r))
+                if (c + 1 < b.columns() && b.isGridBox(c + 1, r)) {
                     ASSERT_EQ(bool(s & kRight), bool(b.side(c + 1, r) & kLeft))
                         << where << ": vertical line " << c + 1 << "," << r;
-                if (r + 1 < b.rows() && b.isGridBox(c, r + 1))
+                }
+                if (r + 1 < b.rows() && b.isGridBox(c, r + 1)) {
                     ASSERT_EQ(bool(s & kBottom), bool(b.side(c, r + 1) & kTop))
                         << where << ": horizontal line " << c << "," << r + 1;
+                }
                 const int value = b.isStarBox(c, r) ? 1 + kStarValue : 1;
                 if (s == kPlayerBox) ++claimed, player += value;
                 if (s == kComputerBox) ++claimed, computer += value;
@@ -87,7 +90,9 @@ public:
         m_inv.where = "after neu";
         const int added = m_inv.drawnBits() - before;
         EXPECT_EQ(added, m_inner.bt ? 2 : 0) << "one free line, and bt tells";
-        if (m_inv.game.status == kModeExakt) EXPECT_EQ(added, 2) << "Exakt always finds a line";
+        if (m_inv.game.status == kModeExakt) {
+            EXPECT_EQ(added, 2) << "Exakt always finds a line";
+        }
         ++lines;
         m_inv.check(false);
     }
@@ -170,7 +175,9 @@ Outcome playGame(int shape, int mode, bool antwort, std::uint32_t seed) {
             game.wmd(0, 0);
         ++out.playerLines;
         inv.where = "after the player's line " + std::to_string(out.playerLines);
-        if (!game.gameFinished) EXPECT_GE(inv.drawnBits() - before, 2);
+        if (!game.gameFinished) {
+            EXPECT_GE(inv.drawnBits() - before, 2);
+        }
         inv.check(game.gameFinished);
         if (::testing::Test::HasFatalFailure()) break;
     }
