@@ -241,10 +241,10 @@ void TForm1::wireBoardInput(QWidget* w) {
     }
 }
 
+// The creation step; its order matters (the layout reads the sizes and places set before it).
 void TForm1::FormCreate() {
-    // 1. Window opacity is available on every window here; it stays full until the window is
-    //    faded in on its first activation.
-    // 2. The program's activation and deactivation.
+    // Window opacity needs no switch here; it stays full until the first activation.
+    // The program's activation and deactivation.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) {
                 if (m_destroyed) return;
@@ -253,44 +253,42 @@ void TForm1::FormCreate() {
                 else
                     mydeactivate();
             });
-    // 3. Hints: shown after 400 ms (the application's style), hidden after 1000 ms (Picture).
-    // 4. The client area: 800 x 600; Qt paints double-buffered.
+    // Hints show after 400 ms and hide after 1000 ms (Picture). The client area is 800 x 600;
+    // Qt paints double-buffered.
     setFixedSize(kWindowWidth, kWindowHeight);
-    // 5. The hint of the grid-shape button.
+    // The hint of the grid-shape button.
     gtt->setHint(QStringLiteral(" Gitter-Typ 1..") + QString::number(kShapeCount) +
                  QLatin1Char(' '));
-    // 6. The version after the version label's designed caption.
+    // The version after the version label's designed caption.
     Label4->setText(Label4->text() + platform::dateiversion(m_env.programFile));
-    // 7. The brightness button's face font (drawn in hellschrift).
-    // 8. The options, corrected into range, and the faces that show them.
+    // The options, corrected into range, and the faces that show them (the brightness face's
+    // font is chosen where hellschrift draws it).
     m_opt = loadOptions(m_env.settingsPath);
     m_game.stelle = m_opt.stelle;
     m_game.status = m_opt.status;
     m_game.antwort = m_opt.antwort;
     hellschrift();
     makeantwort();
-    // 9. The animated pointers, 51 before 50.
+    // The animated pointers, 51 before 50.
     ladePointers();
-    // 10.
     haufig();
-    // 11.
     m_game.gameOver = false;
-    // 12. The board picture and the overlay fill the client area.
+    // The board picture and the overlay fill the client area.
     Image1->fillParent();
     Image2->fillParent();
-    // 13. The pictures kept for the whole run.
+    // The pictures kept for the whole run (the star ring sizes its background when it runs).
     m_cell = picture(QStringLiteral("cll"));
     m_ringBackground = QImage();
     m_star1 = picture(QStringLiteral("stn"));
     m_star2 = picture(QStringLiteral("st2"));
-    // 14. Close and minimise; the normal pointer and the hand.
+    // Close and minimise; the normal pointer and the hand.
     aus->move(kWindowWidth - 24 - aus->width(), 24); // the right margin equals the top margin
     min->move(aus->x() - min->width() - 4, aus->y());
     m_pointers.registerStatic(kPointerNormal, pointerResource(QStringLiteral("pfb")));
     m_pointers.apply(this, kPointerNormal);
     m_pointers.apply(Image1, kPointerNormal);
     m_pointers.registerStatic(kPointerHand, pointerResource(QStringLiteral("hnd")));
-    // 15. The clock button and the mode button's top; the other pointers.
+    // The clock button and the mode button's top; the other pointers.
     uhr->move(min->x() - gtt->width() - 4, aus->y());
     setTop(stat, aus->y());
     m_pointers.registerStatic(kPointerText, pointerResource(QStringLiteral("txt")));
@@ -298,23 +296,21 @@ void TForm1::FormCreate() {
     m_pointers.registerStatic(kPointerList, pointerResource(QStringLiteral("org")));
     m_pointers.registerStatic(kPointerMaker, pointerResource(QStringLiteral("det")));
     registerPointers();
-    // 16. The info document: there, and the system can show it.
+    // The info document: there, and the system can show it (asked only when it is there).
     m_infoDocument = QFile::exists(QDir::current().filePath(m_env.infoDocument)) &&
                      (m_env.betrachter ? m_env.betrachter() : platform::betrachter());
-    // 17. The top row, the hint font and the side panel.
+    // The top row, the hint font and the side panel.
     QToolTip::setFont(arial(11));
     placeSidePanel();
-    // 18.
     beschriften();
     wo();
-    // 19. The two name plates' colours, the program's colours of the player and the computer.
+    // The two name plates' colours, the program's colours of the player and the computer.
     Label5->setBackground(kPlayerPlate);
     Label6->setBackground(kComputerPlate);
-    // 20.
     placeRemaining();
-    // 21. The board of the stored grid shape.
+    // The board of the stored grid shape.
     gitter();
-    // 22. The start arrows swing while the program is active.
+    // The start arrows swing while the program is active.
     m_timer1.start(ms::kArrowStep);
 }
 
