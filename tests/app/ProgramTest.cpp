@@ -180,6 +180,11 @@ TEST_F(Program, OpensOneCentredBorderlessWindowWithItsCaption) {
     ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
     const QString id = window();
     EXPECT_EQ(xdo({"getwindowname", id}), kCaption);
+    // The application's own hidden window carries the bare title and is not found by the
+    // caption a second start looks for.
+    const QString plain = xdo({"search", "--name", "^Quadrolix$"});
+    EXPECT_FALSE(plain.isEmpty());
+    EXPECT_FALSE(plain.split('\n').contains(id));
     const QString geometry = xdo({"getwindowgeometry", id});
     EXPECT_TRUE(geometry.contains("Geometry: 800x600")) << geometry.toStdString();
     EXPECT_TRUE(geometry.contains("Position: 240,212")) << geometry.toStdString();
