@@ -362,6 +362,53 @@ TEST(BoardInput, KursorMakesTheControlUnderThePointerLookAgain) {
     EXPECT_TRUE(w->senk->isHidden());
 }
 
+// The rules paint through the window: a player's line and the computer's answer end up on the
+// board picture, and the window is left in the player's turn.
+TEST(GameView, APlayersLineAndTheComputersAnswerReachTheBoard) {
+    TestWindow w({.stelle = 5});
+    Game& game = w->game();
+    const Geometry& g = game.geometry;
+    auto drawnLines = [&] {
+        int n = 0;
+        for (int c = 0; c < game.board.columns(); ++c)
+            for (int r = 0; r < game.board.rows(); ++r) {
+                const std::uint8_t s = game.board.side(c, r);
+                n += (c > 0 && (s & kLeft)) + (r > 0 && (s & kTop));
+            }
+        return n;
+    };
+    ASSERT_EQ(drawnLines(), 0);
+    game.inputLock = false;
+    game.computersTurn = true; // the lottery's last flip left it here: the player moves
+    game.wechsel();
+    game.inputLock = false;
+    game.selI = 3;
+    game.selJ = 2;
+    w->senk->move(g.dotX(3) - 2, g.dotY(2) + 1);
+    w->senk->show();
+    game.smd();
+    EXPECT_EQ(drawnLines(), 2); // the player's and the computer's
+    const QImage img = w.grab();
+    // The player's stroke: three pixels wide, centred on the grid line, between the two dots.
+    for (int dx : {-1, 0, 1})
+        for (int y : {g.dotY(2) + 1, g.dotY(2) + 12, g.dotY(2) + 23})
+            EXPECT_EQ(img.pixelColor(g.dotX(3) + dx, y).name(), "#00ff00") << dx << "," << y;
+    int red = 0;
+    for (int y = g.y0; y <= g.dotY(game.board.rows()); ++y)
+        for (int x = g.x0; x <= g.dotX(game.board.columns()); ++x)
+            red += img.pixelColor(x, y) == QColor(0xF5, 0x00, 0x00);
+    EXPECT_GE(red, 3 * 18);
+    // The player is to move again: the name plate highlighted, the board open, abort offered.
+    EXPECT_FALSE(game.computersTurn);
+    EXPECT_FALSE(w->Label5->transparent());
+    EXPECT_TRUE(w->Label6->transparent());
+    EXPECT_TRUE(w->senk->isHidden());
+    EXPECT_FALSE(w->abb->isHidden());
+    EXPECT_TRUE(w->abbg->isHidden());
+    EXPECT_EQ(w->pointers().override(), 0);
+    EXPECT_FALSE(w.pacer().sleeps.empty()); // the computer's line blinked through the pacer
+}
+
 TEST(Buttons, MinimisePressesInAndComesBackOnRelease) {
     TestWindow w;
     const QPoint home = w->min->pos();
