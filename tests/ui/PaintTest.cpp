@@ -200,7 +200,8 @@ TEST(Hintergrund, TilesFromTheTopLeftCorner) {
     hintergrund(img, tile);
     for (int a = 0; a <= 800 / 80; ++a)
         for (int b = 0; b <= 600 / 80; ++b)
-            if (a * 80 < 800 && b * 80 < 600)
+            if (a * 80 < 800 && b * 80 < 600) {
                 EXPECT_EQ(at(img, a * 80, b * 80), QColor(Qt::red)) << a << "," << b;
+            }
     EXPECT_EQ(at(img, 799, 599), QColor(Qt::blue));
 }

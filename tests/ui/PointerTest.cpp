@@ -53,11 +53,14 @@ TEST(Pointers, BusyWhileHiddenOrABusyAnimationRuns) {
         p.setOverride(number);
         EXPECT_EQ(p.override(), number);
         EXPECT_EQ(p.busy(), busy) << number;
-        if (number == 0)
+        if (number == 0) {
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        else
+        } else {
             ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << number;
-        if (number == -1) EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+        }
+        if (number == -1) {
+            EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+        }
     }
     p.setOverride(0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
