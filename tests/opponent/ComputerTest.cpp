@@ -86,7 +86,9 @@ TEST(Such, FirstInColumnOrderOnRandomBoards) {
             }
         const bool took = rig.computer.such();
         ASSERT_EQ(took, want >= 0) << "round " << round;
-        if (took) EXPECT_EQ(b.sides()[want], kComplete) << "round " << round;
+        if (took) {
+            EXPECT_EQ(b.sides()[want], kComplete) << "round " << round;
+        }
     }
 }
 
