@@ -101,6 +101,9 @@ protected:
         m_env.insert("XDG_CONFIG_HOME", home.filePath("config"));
         m_env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
         m_env.remove("XDG_DOCUMENTS_DIR");
+        // A desktop session's locale: the caption with its no-break space goes to the window
+        // system as UTF-8 only in a UTF-8 locale (a bare C locale would give Latin-1 bytes).
+        m_env.insert("LC_ALL", "C.UTF-8");
         m_env.remove("QT_QPA_PLATFORM");
         m_cwd.setAutoRemove(true);
     }
@@ -131,6 +134,7 @@ protected:
         QProcessEnvironment env;
         env.insert("DISPLAY", display().name());
         env.insert("PATH", qEnvironmentVariable("PATH"));
+        env.insert("LC_ALL", "C.UTF-8");
         x.setProcessEnvironment(env);
         x.start(QStringLiteral("xdotool"), args);
         x.waitForFinished(10000);
