@@ -153,6 +153,30 @@ protected:
         return xdo(args).section('\n', 0, 0);
     }
 
+    // The whole virtual screen.
+    QImage screen() {
+        QProcess grab;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display().name());
+        grab.setProcessEnvironment(env);
+        grab.start("import", {"-window", "root", "png:-"});
+        grab.waitForFinished(10000);
+        return QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    }
+
+    // Waits until the centred window has painted the yellow outline of its board (shape 3), so
+    // that it is ready for a person's clicks; the last screen shot is left in *shot.
+    bool waitForBoard(QImage* shot = nullptr) {
+        QImage last;
+        const bool painted = waitFor([&] {
+            last = screen();
+            return !last.isNull() &&
+                   last.pixelColor(240 + 184, 212 + 250) == QColor(0xFF, 0xFF, 0x00);
+        });
+        if (shot) *shot = last;
+        return painted;
+    }
+
     QString runtimeFile(const QString& name) const {
         return m_home.filePath("run/Quadrolix/" + name);
     }
@@ -194,17 +218,7 @@ TEST_F(Program, OpensOneCentredBorderlessWindowWithItsCaption) {
     EXPECT_TRUE(geometry.contains("Position: 240,212")) << geometry.toStdString();
     // What reaches the screen: the frame, the yellow outline and the grid lines of shape 3.
     QImage shot;
-    ASSERT_TRUE(waitFor([&] {
-        QProcess grab;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display().name());
-        grab.setProcessEnvironment(env);
-        grab.start("import", {"-window", "root", "png:-"});
-        grab.waitForFinished(10000);
-        shot = QImage::fromData(grab.readAllStandardOutput(), "PNG");
-        // Wait until the window has painted its board.
-        return !shot.isNull() && shot.pixelColor(240 + 184, 212 + 250) == QColor(0xFF, 0xFF, 0x00);
-    })) << "no board on the screen";
+    ASSERT_TRUE(waitForBoard(&shot)) << "no board on the screen";
     auto px = [&](int x, int y) { return shot.pixelColor(240 + x, 212 + y).name(); };
     EXPECT_EQ(px(0, 300), "#0070f0");
     EXPECT_EQ(px(799, 300), "#000080");
@@ -243,7 +257,9 @@ TEST_F(Program, PointerFilesLiveWhileItRunsAndTheOptionsStayBehind) {
     EXPECT_TRUE(QFileInfo(runtimeFile("~ei~.ani")).isFile());
     EXPECT_TRUE(QFileInfo(runtimeFile("~uh~.ani")).isFile());
     EXPECT_EQ(QFileInfo(runtimeFile("")).permissions() & 0x0077, 0);
-    // Close it as a person does: a click on the close button (746, 24 in the window).
+    // Close it as a person does, once it shows its board: a click on the close button (746, 24
+    // in the window).
+    ASSERT_TRUE(waitForBoard()) << "no board on the screen";
     const QString id = window();
     const QString geometry = xdo({"getwindowgeometry", "--shell", id});
     int x = 0, y = 0;
