@@ -23,14 +23,11 @@ void Game::setUpBoard() {
 }
 
 void Game::gitter() {
-    board.setShape(stelle);
-    board.leer();
-    lineDrawn = false;
-    playerPoints = 0;
-    computerPoints = 0;
+    // The geometry is worked out before the background is painted rather than after; nothing
+    // on the screen depends on that order.
+    setUpBoard();
     m_view.setBoxCountCaption(std::to_string(board.boxCount()) + " Felder");
     m_view.paintBackground();
-    geometry = boardGeometry(board.columns(), board.rows());
     if (!gameOver) makelabel(true);
     m_view.paintBoard();
 }
