@@ -181,13 +181,7 @@ void Sacrifice::frisch() {
 void Sacrifice::kette(const Board& board, SacrificeChoice& best) {
     if (m_byChain) {
         m_cost = m_chainCost[static_cast<std::size_t>(m_index)];
-        if (m_cost < best.cost) {
-            best.cost = m_cost;
-            best.l2 = m_column;
-            best.t2 = m_row;
-            best.a2 = m_side;
-            best.bt = m_kind;
-        }
+        keepIfCheaper(best);
         frisch();
         return;
     }
@@ -217,14 +211,17 @@ void Sacrifice::kette(const Board& board, SacrificeChoice& best) {
             break;
         }
     }
-    if (!beaten && m_cost < best.cost) {
-        best.cost = m_cost;
-        best.l2 = m_column;
-        best.t2 = m_row;
-        best.a2 = m_side;
-        best.bt = m_kind;
-    }
+    if (!beaten) keepIfCheaper(best);
     frisch();
+}
+
+void Sacrifice::keepIfCheaper(SacrificeChoice& best) const {
+    if (m_cost >= best.cost) return; // equal costs keep the earlier opening
+    best.cost = m_cost;
+    best.l2 = m_column;
+    best.t2 = m_row;
+    best.a2 = m_side;
+    best.bt = m_kind;
 }
 
 SacrificeChoice Sacrifice::hart(const Board& board) {

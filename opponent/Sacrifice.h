@@ -38,6 +38,8 @@ private:
     void frisch();
     // The player takes everything the current try offers; keeps the try if it is cheaper.
     void kette(const Board& board, SacrificeChoice& best);
+    // The try now costing m_cost replaces the best so far only when it is cheaper.
+    void keepIfCheaper(SacrificeChoice& best) const;
     void add(int index, std::uint8_t bits);
     void measureChains(const Board& board);
 
