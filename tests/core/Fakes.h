@@ -195,6 +195,29 @@ inline void drawPicture(Board& board, const std::vector<std::string>& rows) {
     }
 }
 
+// A line still to be played: vertical (i, j) or horizontal (i, j).
+struct OpenLine {
+    bool vertical;
+    int i;
+    int j;
+};
+
+// Every open line of the board, column by column.
+inline std::vector<OpenLine> openLines(const Board& board) {
+    std::vector<OpenLine> open;
+    for (int c = 0; c < board.columns(); ++c)
+        for (int r = 0; r < board.rows(); ++r) {
+            if (board.isOpenVertical(c, r)) open.push_back({true, c, r});
+            if (board.isOpenHorizontal(c, r)) open.push_back({false, c, r});
+        }
+    return open;
+}
+
+// Draws an open line.
+inline void drawLine(Board& board, const OpenLine& line) {
+    line.vertical ? board.drawVertical(line.i, line.j) : board.drawHorizontal(line.i, line.j);
+}
+
 // Index of the first log entry equal to s at or after from; -1 when none.
 inline int find(const Log& log, const std::string& s, int from = 0) {
     for (int i = from; i < static_cast<int>(log.size()); ++i)

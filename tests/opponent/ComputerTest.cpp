@@ -64,16 +64,11 @@ TEST(Such, FirstInColumnOrderOnRandomBoards) {
     for (int round = 0; round < 300; ++round) {
         CompRig rig(round % kShapeCount);
         Board& b = rig.game.board;
-        std::vector<std::pair<bool, std::pair<int, int>>> open;
-        for (int c = 0; c < b.columns(); ++c)
-            for (int r = 0; r < b.rows(); ++r) {
-                if (b.isOpenVertical(c, r)) open.push_back({true, {c, r}});
-                if (b.isOpenHorizontal(c, r)) open.push_back({false, {c, r}});
-            }
+        std::vector<test::OpenLine> open = test::openLines(b);
         std::shuffle(open.begin(), open.end(), rng);
         open.resize(std::uniform_int_distribution<std::size_t>(0, open.size())(rng));
-        for (auto [vertical, at] : open)
-            vertical ? b.drawVertical(at.first, at.second) : b.drawHorizontal(at.first, at.second);
+        for (const test::OpenLine& line : open)
+            test::drawLine(b, line);
         for (int c = 0; c < b.columns(); ++c) // complete boxes stand claimed
             for (int r = 0; r < b.rows(); ++r)
                 if (b.isGridBox(c, r) && b.side(c, r) == kComplete) b.side(c, r) = kPlayerBox;

@@ -145,22 +145,12 @@ TEST(Sacrifice, FastSearchMatchesFullPasses) {
         Board b;
         b.setShape(shape);
         b.leer();
-        std::vector<std::pair<bool, std::pair<int, int>>> open;
-        for (int c = 0; c < b.columns(); ++c)
-            for (int r = 0; r < b.rows(); ++r) {
-                if (b.isOpenVertical(c, r)) open.push_back({true, {c, r}});
-                if (b.isOpenHorizontal(c, r)) open.push_back({false, {c, r}});
-            }
+        std::vector<test::OpenLine> open = test::openLines(b);
         std::shuffle(open.begin(), open.end(), rng);
         const std::size_t drawn =
             std::uniform_int_distribution<std::size_t>(open.size() / 3, open.size())(rng);
-        for (std::size_t k = 0; k < drawn; ++k) {
-            auto [vertical, at] = open[k];
-            if (vertical)
-                b.drawVertical(at.first, at.second);
-            else
-                b.drawHorizontal(at.first, at.second);
-        }
+        for (std::size_t k = 0; k < drawn; ++k)
+            test::drawLine(b, open[k]);
         for (int s = 0; s < 10; ++s) {
             const int c = std::uniform_int_distribution<int>(0, b.columns() - 1)(rng);
             const int r = std::uniform_int_distribution<int>(0, b.rows() - 1)(rng);
@@ -199,16 +189,10 @@ TEST(Sacrifice, FastSearchMatchesFullPassesInPlay) {
         InstantPacer pacer;
         Sacrifice search(pacer, view);
         for (int line = 0;; ++line) {
-            std::vector<std::pair<bool, std::pair<int, int>>> open;
-            for (int c = 0; c < b.columns(); ++c)
-                for (int r = 0; r < b.rows(); ++r) {
-                    if (b.isOpenVertical(c, r)) open.push_back({true, {c, r}});
-                    if (b.isOpenHorizontal(c, r)) open.push_back({false, {c, r}});
-                }
+            std::vector<test::OpenLine> open = test::openLines(b);
             if (open.empty()) break;
-            auto [vertical, at] =
-                open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(rng)];
-            vertical ? b.drawVertical(at.first, at.second) : b.drawHorizontal(at.first, at.second);
+            test::drawLine(
+                b, open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(rng)]);
             // Whatever the line offers is taken, box by box.
             for (bool took = true; took;) {
                 took = false;
