@@ -30,8 +30,8 @@ public:
     void setLabelBackground(NameLabel, Rgb) override {}
     void startTimer2(int) override {}
     void stopTimer2() override {}
-    void setScreenPointer(int) override {}
-    void setWindowPointer(int) override {}
+    void setScreenPointer(Cursor) override {}
+    void setWindowPointer(Cursor) override {}
     void kursor() override {}
     void bd(const Scoreboard& s) override { benchmark::DoNotOptimize(s.playerPoints); }
     void setBoxCountCaption(const std::string&) override {}

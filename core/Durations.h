@@ -3,20 +3,24 @@
 
 namespace quadrolix::ms {
 
-inline constexpr int kSearchPause = 10;       // the sacrifice search rests after each restore
-inline constexpr int kArrowStep = 55;         // Timer1: one step of the start arrows while idle
-inline constexpr int kStarRingStep = 60;      // Timer1: one step of the winner's star ring
-inline constexpr int kBlinkStep = 70;         // one visibility step of a blinking computer line
-inline constexpr int kCapturePauseShort = 80; // between two captured boxes, delay setting off
-inline constexpr int kButtonReleaseMin = 80;  // a button waits this long after its release ...
-inline constexpr int kLotteryTick = 95;       // the lottery flips the beginner this often
-inline constexpr int kProbePause = 100;       // before the computer's probe
-inline constexpr int kAbortPause = 100;       // after the abort button's release
-inline constexpr int kButtonReleaseMax = 120; // ... and at most this long
-inline constexpr int kReplayOn = 120;         // the replayed last line shows this long ...
-inline constexpr int kReplayOff = 100;        // ... then hides this long, three times
-inline constexpr int kReplayFinal = 500;      // and shows once more this long
-inline constexpr int kCapturePauseLong = 200; // between two captured boxes, delay setting on
+inline constexpr int kSearchPause = 10;        // the sacrifice search rests after each restore
+inline constexpr int kIdleWait = 10;           // a wait for the player rests this long per round
+inline constexpr int kArrowStep = 55;          // Timer1: one step of the start arrows while idle
+inline constexpr int kStarRingStep = 60;       // Timer1: one step of the winner's star ring
+inline constexpr int kBlinkStep = 70;          // one visibility step of a blinking computer line
+inline constexpr int kCapturePauseShort = 80;  // between two captured boxes, delay setting off
+inline constexpr int kButtonReleaseMin = 80;   // a button waits this long after its release ...
+inline constexpr int kLotteryTick = 95;        // the lottery flips the beginner this often
+inline constexpr int kProbePause = 100;        // before the computer's probe
+inline constexpr int kAbortPause = 100;        // after the abort button's release
+inline constexpr int kClosePause = 100;        // after the close button's release, pointer hidden
+inline constexpr int kDialogButtonPause = 100; // after a dialog button's release
+inline constexpr int kButtonReleaseMax = 120;  // ... and at most this long
+inline constexpr int kMinimisePause = 120;     // after the minimise button's release
+inline constexpr int kReplayOn = 120;          // the replayed last line shows this long ...
+inline constexpr int kReplayOff = 100;         // ... then hides this long, three times
+inline constexpr int kReplayFinal = 500;       // and shows once more this long
+inline constexpr int kCapturePauseLong = 200;  // between two captured boxes, delay setting on
 inline constexpr int kSmallBoardPause = 200; // before the sacrifice search on boards below 50 boxes
 inline constexpr int kBlinkUnit = 333;       // Timer2: the player's label blink unit
 inline constexpr int kBlinkNormal = 2 * kBlinkUnit; // 666: normal colours between two blinks

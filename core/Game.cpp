@@ -64,7 +64,7 @@ void Game::playerLine(bool vertical) {
         board.drawVertical(i, j);
     else
         board.drawHorizontal(i, j);
-    m_view.setScreenPointer(kPointerHidden);
+    m_view.setScreenPointer(Cursor::hidden);
     // The line image stands where the pointer picked the line; the stroke is three pixels wide
     // inside it.
     if (vertical) {
@@ -81,7 +81,7 @@ void Game::playerLine(bool vertical) {
         m_view.setVisible(Control::waag, false);
     }
     lineDrawn = true;
-    m_view.setWindowPointer(kPointerBoard);
+    m_view.setWindowPointer(Cursor::normal);
     if (!voll()) wechsel();
     // A finished game keeps the board locked and the abort button away.
     inputLock = gameFinished;
@@ -95,7 +95,7 @@ bool Game::voll() {
     const bool result = fill();
     if (!computersTurn) {
         if (!gameFinished) m_view.startTimer2(ms::kBlinkUnit);
-        m_view.setScreenPointer(kPointerDefault);
+        m_view.setScreenPointer(Cursor::standard);
     }
     return result;
 }
@@ -172,7 +172,7 @@ void Game::l5() {
 void Game::l16(bool b) {
     m_view.setVisible(Control::Label16, b);
     m_view.setLabelBackground(NameLabel::Label6, b ? kThinkingPurple : kPaleYellow);
-    m_view.setScreenPointer(b ? kPointerBusy : kPointerDefault);
+    m_view.setScreenPointer(b ? Cursor::thinking : Cursor::standard);
     kursor();
     m_pacer.pump();
 }
@@ -193,7 +193,7 @@ void Game::stfarb() {
 }
 
 void Game::wechsel() {
-    m_view.setScreenPointer(kPointerHidden);
+    m_view.setScreenPointer(Cursor::hidden);
     l5();
     l16(false);
     if (gameOver) return;
@@ -208,14 +208,14 @@ void Game::wechsel() {
         m_view.startTimer2(ms::kBlinkUnit);
         stfarb();
         m_pacer.pump();
-        m_view.setScreenPointer(kPointerDefault);
+        m_view.setScreenPointer(Cursor::standard);
         kursor();
         return;
     }
 
     // The computer moves now: every offered box, one at a time, then one more line.
     beilauf(true);
-    m_view.setScreenPointer(kPointerHidden);
+    m_view.setScreenPointer(Cursor::hidden);
     lineColour = kComputerLineColour;
     computersTurn = true;
     m_view.setLabelOpaque(NameLabel::Label6, true);
@@ -236,14 +236,14 @@ void Game::wechsel() {
         } while (again);
         if (gameFinished) return;
         m_computer->neu(false);
-        m_view.setScreenPointer(kPointerHidden);
+        m_view.setScreenPointer(Cursor::hidden);
         kursor();
         beilauf(false);
     } else {
         if (gameOver || gameFinished) return;
         if (m_computer) m_computer->neu(true);
         beilauf(false);
-        m_view.setScreenPointer(kPointerHidden);
+        m_view.setScreenPointer(Cursor::hidden);
         kursor();
         m_pacer.pump();
     }

@@ -17,12 +17,21 @@ inline constexpr Rgb kWhite = 0xFFFFFF;
 inline constexpr Rgb kPaleYellow = 0xFFFFBF;
 inline constexpr Rgb kThinkingPurple = 0x800080;
 
-// Pointer shapes.
-inline constexpr int kPointerHidden = -1;
-inline constexpr int kPointerDefault = 0;
-inline constexpr int kPointerBusy = 51;     // animated, while the computer thinks
-inline constexpr int kPointerOverLine = 98; // over a line image, loaded from "pfg" for the player
-inline constexpr int kPointerBoard = 100;   // the main window's normal pointer
+// The program's numbered pointer shapes, one set for the rules and the windows. The windows
+// register a pointer picture under each number; `standard` means no program-wide override.
+enum class Cursor : int {
+    hidden = -1,   // no pointer at all
+    standard = 0,  // no override: every control shows its own pointer
+    maker = 44,    // "det": the portrait and the version label
+    opening = 50,  // animation "ei" (or the static "uh"): a document is being opened
+    thinking = 51, // animation "uh_" (or the static "uh"): the computer thinks
+    text = 66,     // "txt": the name field
+    noEntry = 67,  // "no": the blocking overlay
+    list = 68,     // "org": the list lines of the high-score dialog
+    line = 98,     // "pfg", yellow arrow: the line previews
+    hand = 99,     // "hnd": picture buttons
+    normal = 100,  // "pfb", blue arrow: the window, the board and its labels
+};
 
 // Sizes of the line images: senk is vertical, waag horizontal.
 inline constexpr int kSenkWidth = 5;
@@ -106,10 +115,10 @@ public:
     // Stops Timer2.
     virtual void stopTimer2() = 0;
 
-    // Sets the screen pointer: kPointerHidden, kPointerDefault, kPointerBusy, ...
-    virtual void setScreenPointer(int shape) = 0;
-    // Sets the main window's own pointer (kPointerBoard over the board).
-    virtual void setWindowPointer(int shape) = 0;
+    // Sets the screen pointer (the program-wide override; Cursor::standard ends it).
+    virtual void setScreenPointer(Cursor shape) = 0;
+    // Sets the board's own pointer (Cursor::normal).
+    virtual void setWindowPointer(Cursor shape) = 0;
     // kursor: puts the pointer at its own position so shape and line preview are re-evaluated.
     virtual void kursor() = 0;
 

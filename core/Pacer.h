@@ -12,6 +12,9 @@ public:
     virtual void sleep(int ms) = 0;
     // True once the application has begun to shut down; long waits and loops give up then.
     virtual bool terminating() const = 0;
+    // One round of waiting for the player (a dialog's answer): handle what is pending and rest
+    // briefly when nothing is, so a wait does not spin. By default the same as pump.
+    virtual void idle() { pump(); }
 };
 
 // A pacer that never waits: for headless play (self-play, benchmarks).

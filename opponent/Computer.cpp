@@ -319,7 +319,7 @@ void Computer::neu(bool) {
     bt = 0;
     m_game.l16(false);
     if (m_game.gameOver) return;
-    m_game.view().setScreenPointer(kPointerHidden);
+    m_game.view().setScreenPointer(Cursor::hidden);
     m_game.lineDrawn = true;
 
     probe();

@@ -23,7 +23,7 @@ std::u16string EndOfGameDriver::currentSection() const {
 template <class Done> bool EndOfGameDriver::waitUntil(Done done) {
     Pacer& pacer = m_game.pacer();
     for (;;) {
-        pacer.pump();
+        pacer.idle();
         if (pacer.terminating()) return false;
         if (done()) return true;
     }
@@ -35,7 +35,7 @@ void EndOfGameDriver::beginEnding() {
     GameView& v = m_game.view();
     v.setLabelOpaque(NameLabel::Label5, false);
     v.setLabelOpaque(NameLabel::Label6, false);
-    v.setScreenPointer(kPointerHidden);
+    v.setScreenPointer(Cursor::hidden);
     m_game.pacer().pump();
 }
 
@@ -69,7 +69,7 @@ void EndOfGameDriver::gameOver() {
     m_view.sterne(playerWon ? PointsLabel::Label7 : PointsLabel::Label8);
     m_view.setWinnerCaption(s.winner);
 
-    v.setScreenPointer(kPointerDefault);
+    v.setScreenPointer(Cursor::standard);
     v.setVisible(Control::abbg, false);
     g.gameFinished = true;
     g.bonus = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Board.h"
+#include "Colours.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,18 +12,6 @@
 #include <vector>
 
 namespace quadrolix::ui {
-
-// Frame colours of the windows (light, shadow), active and inactive.
-inline const QColor kFrameLightActive{0x00, 0x70, 0xF0};
-inline const QColor kFrameShadowActive{0x00, 0x00, 0x80};
-inline const QColor kFrameLightInactive{0xC0, 0xC0, 0xC0};
-inline const QColor kFrameShadowInactive{0x30, 0x30, 0x30};
-
-// Outline colours: idle or playing and active, inactive, lost, won.
-inline const QColor kOutlineActive{0xFF, 0xFF, 0x00};
-inline const QColor kOutlineInactive{0x99, 0x99, 0x99};
-inline const QColor kOutlineLost{0xFF, 0x00, 0x00};
-inline const QColor kOutlineWon{0x00, 0xFF, 0x00};
 
 // Grid line colour for the brightness setting hell (0..4); out-of-range values are clamped.
 QColor gridColour(int hell);

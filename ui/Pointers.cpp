@@ -35,29 +35,29 @@ Pointers::~Pointers() {
     if (m_overrideShown) QGuiApplication::restoreOverrideCursor();
 }
 
-void Pointers::registerStatic(int number, const QCursor& cursor) {
+void Pointers::registerStatic(Cursor number, const QCursor& cursor) {
     m_animated.erase(number);
     m_static[number] = cursor;
 }
 
-void Pointers::registerAnimated(int number, AnimatedPointer animation) {
+void Pointers::registerAnimated(Cursor number, AnimatedPointer animation) {
     if (animation.frames.empty()) return;
     m_static.erase(number);
     m_animated[number] = std::move(animation);
 }
 
-bool Pointers::isRegistered(int number) const {
+bool Pointers::isRegistered(Cursor number) const {
     return m_static.count(number) != 0 || m_animated.count(number) != 0;
 }
 
-QCursor Pointers::cursor(int number) const {
-    if (number == kPointerHidden) return QCursor(Qt::BlankCursor);
+QCursor Pointers::cursor(Cursor number) const {
+    if (number == Cursor::hidden) return QCursor(Qt::BlankCursor);
     if (auto it = m_static.find(number); it != m_static.end()) return it->second;
     if (auto it = m_animated.find(number); it != m_animated.end()) return it->second.frames[0];
     return QCursor(Qt::ArrowCursor);
 }
 
-void Pointers::apply(QWidget* control, int number) const {
+void Pointers::apply(QWidget* control, Cursor number) const {
     control->setCursor(cursor(number));
 }
 
@@ -70,11 +70,11 @@ void Pointers::showOverride(const QCursor& c) {
     }
 }
 
-void Pointers::setOverride(int number) {
+void Pointers::setOverride(Cursor number) {
     m_timer.stop();
     m_override = number;
     m_frame = 0;
-    if (number == kPointerNone) {
+    if (number == Cursor::standard) {
         if (m_overrideShown) QGuiApplication::restoreOverrideCursor();
         m_overrideShown = false;
         return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AniCursor.h"
+#include "GameView.h"
 
 #include <QCursor>
 #include <QObject>
@@ -14,19 +15,6 @@
 class QWidget;
 
 namespace quadrolix::ui {
-
-// Pointer numbers and what shows them.
-inline constexpr int kPointerNone = 0;      // no global override
-inline constexpr int kPointerHidden = -1;   // no pointer at all
-inline constexpr int kPointerNormal = 100;  // "pfb", blue arrow: window, board, labels
-inline constexpr int kPointerHand = 99;     // "hnd": picture buttons
-inline constexpr int kPointerLine = 98;     // "pfg", yellow arrow: line previews
-inline constexpr int kPointerList = 68;     // "org": list lines of the high-score dialog
-inline constexpr int kPointerNo = 67;       // "no": the blocking overlay
-inline constexpr int kPointerText = 66;     // "txt": the name field
-inline constexpr int kPointerThinking = 51; // animation "uh_" (or the static "uh")
-inline constexpr int kPointerOpening = 50;  // animation "ei" (or the static "uh")
-inline constexpr int kPointerMaker = 44;    // "det": portrait and version label
 
 // An animated pointer: its frames as pointers and how long each one stays.
 struct AnimatedPointer {
@@ -46,30 +34,30 @@ public:
     Pointers();
     ~Pointers() override;
 
-    void registerStatic(int number, const QCursor& cursor);
-    void registerAnimated(int number, AnimatedPointer animation);
-    bool isRegistered(int number) const;
-    bool isAnimated(int number) const { return m_animated.count(number) != 0; }
+    void registerStatic(Cursor number, const QCursor& cursor);
+    void registerAnimated(Cursor number, AnimatedPointer animation);
+    bool isRegistered(Cursor number) const;
+    bool isAnimated(Cursor number) const { return m_animated.count(number) != 0; }
     // The animation registered under a number, or none.
-    const AnimatedPointer* animation(int number) const {
+    const AnimatedPointer* animation(Cursor number) const {
         auto it = m_animated.find(number);
         return it == m_animated.end() ? nullptr : &it->second;
     }
     // The pointer of a number; for an animation its first frame.
-    QCursor cursor(int number) const;
+    QCursor cursor(Cursor number) const;
 
     // Gives a control its own pointer.
-    void apply(QWidget* control, int number) const;
+    void apply(QWidget* control, Cursor number) const;
 
-    // The global override: every control shows it instead of its own pointer; 0 ends it.
-    void setOverride(int number);
-    int override() const { return m_override; }
+    // The global override: every control shows it instead of its own pointer; standard ends it.
+    void setOverride(Cursor number);
+    Cursor override() const { return m_override; }
 
     // The program is busy while the pointer is hidden or one of the two busy animations runs;
     // the board and the buttons then ignore the mouse.
     bool busy() const {
-        return m_override == kPointerHidden || m_override == kPointerOpening ||
-               m_override == kPointerThinking;
+        return m_override == Cursor::hidden || m_override == Cursor::opening ||
+               m_override == Cursor::thinking;
     }
 
     // The frame of the running override animation (for tests and the pointer's own timer).
@@ -79,9 +67,9 @@ private:
     void showOverride(const QCursor& c);
     void nextFrame();
 
-    std::map<int, QCursor> m_static;
-    std::map<int, AnimatedPointer> m_animated;
-    int m_override = kPointerNone;
+    std::map<Cursor, QCursor> m_static;
+    std::map<Cursor, AnimatedPointer> m_animated;
+    Cursor m_override = Cursor::standard;
     bool m_overrideShown = false;
     int m_frame = 0;
     QTimer m_timer;

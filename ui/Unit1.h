@@ -1,25 +1,26 @@
-// The main window TForm1: one borderless 800 x 600 surface with the board, the tool buttons,
-// the side panel and their pointers; it owns the game and is the view the rules paint through.
+// The main window TForm1: one borderless 800 x 600 surface with the board, the tool buttons and
+// the side panel. It owns the controls, the game and the collaborators that each look after one
+// concern of the window (the view the rules paint through, input, tool buttons, frame).
 #pragma once
 
+#include "BoardInput.h"
 #include "Computer.h"
 #include "Controls.h"
 #include "Game.h"
-#include "GameView.h"
+#include "MainView.h"
 #include "Options.h"
-#include "Pacer.h"
 #include "Pointers.h"
 #include "Random.h"
+#include "ToolButtons.h"
+#include "WindowFrame.h"
+#include "WindowPacer.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace quadrolix::ui {
 
@@ -34,54 +35,46 @@ struct Umgebung {
     Pacer* pacer = nullptr;           // how the window waits; empty: the window's own pacer
 };
 
-// The window's pacer: pump lets the window handle what is pending; sleep waits while the window
-// keeps painting (input waits until the next pump); terminating once the program is ending.
-class WindowPacer : public Pacer {
-public:
-    void pump() override;
-    void sleep(int ms) override;
-    bool terminating() const override;
-    void setTerminating() { m_terminating = true; }
-
-private:
-    bool m_terminating = false;
-};
-
-class TForm1 : public QWidget, public GameView {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(Umgebung umgebung, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // --- The game and its window state ------------------------------------------------
+    // --- The game, its options and the window's collaborators -----------------------------
     Game& game() { return m_game; }
+    const Game& game() const { return m_game; }
+    Options& optionen() { return m_opt; }
     const Options& optionen() const { return m_opt; }
+    const Umgebung& umgebung() const { return m_env; }
     Pointers& pointers() { return m_pointers; }
+    const Pointers& pointers() const { return m_pointers; }
     // The pacer every wait goes through, and the window's own one (it knows when the program
     // is ending).
     Pacer& pacer() { return m_pacer; }
     WindowPacer& windowPacer() { return m_windowPacer; }
+    MainView& view() { return m_view; }
+    BoardInput& input() { return m_input; }
+    ToolButtons& tools() { return m_tools; }
+    WindowFrame& frame() { return m_frame; }
+    QTimer& timer1() { return m_timer1; }
+    QTimer& timer2() { return m_timer2; }
+
     bool infoDocument() const { return m_infoDocument; }
     // The two temporary pointer files, as written at start-up (empty when not written).
     QString eiPath() const { return m_eiPath; }
     QString uhPath() const { return m_uhPath; }
     bool eiAnimated() const { return m_eiLoaded; }
     bool uhAnimated() const { return m_uhLoaded; }
-    int arrowStep() const { return m_arrowStep; }
-    QTimer& timer1() { return m_timer1; }
+    // The empty-box picture "cll", loaded at start-up and freed at shutdown.
+    const QImage& zelle() const { return m_cell; }
 
-    // --- Set-up and painting (the board, the frame) -----------------------------------
+    // --- The board ------------------------------------------------------------------------
     void gitter() { m_game.gitter(); }
-    void hintergrund(const QString& hf);
-    void graurand(bool b);
-    void aussen(QColor c);
-    void hellgitt();
+
+    // --- Layout and visibility of the controls (Unit1Layout.cpp) --------------------------
     // Layout of the tool row (the info button only when the document can be shown).
     void wo();
-    void beschriften();
-    void hellschrift();
-    void makeantwort();
-    void haufig();
     void siehdrei(bool b);
     void fontdrei(QColor c);
     void vorher(bool u);
@@ -91,52 +84,13 @@ public:
     void letzvisible();
     void detweg();
 
-    // --- Minimise and close ------------------------------------------------------------
-    // Pressed look: the button moves one pixel right and down (sender: the pressed button).
-    void minMouseDown(QWidget* sender, Qt::MouseButton button);
-    void minMouseUp(QObject* sender, Qt::MouseButton button);
-    void ausMouseUp(QObject* sender, Qt::MouseButton button);
-    // The close question: asked only when something would be lost (a game running).
-    void FormCloseQuery(bool& canClose);
-
-    // --- Activation and the idle animation --------------------------------------------
-    void myactivate();
-    void mydeactivate();
+    // --- Idle ------------------------------------------------------------------------------
+    // One step of the two hint arrows swinging toward the start and grid-shape buttons.
     void Timer1Timer();
-
-    // --- Board input, shared by the labels that pass their mouse events on --------------
-    void Image1MouseDown(Qt::MouseButton button, QPoint pos);
-    void Image1MouseMove(QPoint pos);
-    void Image1MouseUp(Qt::MouseButton button, QPoint pos);
-    // Whether the point lies on the board over a grid box.
-    bool drin(int x, int y) const;
+    int arrowStep() const { return m_arrowStep; }
 
     // Shows the window: centred on the screen, then raised (also what a second start asks for).
     void zeigen();
-
-    // --- GameView ------------------------------------------------------------------------
-    void paintLine(int x1, int y1, int x2, int y2, Rgb colour) override;
-    void paintBox(int x, int y, BoxPicture picture) override;
-    void setVisible(Control control, bool visible) override;
-    bool isVisible(Control control) const override;
-    void moveTo(Control control, int left, int top) override;
-    void loadLineImages(bool computer) override;
-    void loadLinePointer() override;
-    void loadMarker(bool horizontal) override;
-    void setLabelOpaque(NameLabel label, bool opaque) override;
-    void setLabelTextColour(NameLabel label, Rgb colour) override;
-    void setLabelBackground(NameLabel label, Rgb colour) override;
-    void startTimer2(int intervalMs) override;
-    void stopTimer2() override;
-    void setScreenPointer(int shape) override;
-    void setWindowPointer(int shape) override;
-    void kursor() override;
-    void bd(const Scoreboard& scores) override;
-    void setBoxCountCaption(const std::string& text) override;
-    void paintBackground() override;
-    void paintBoard() override;
-    using QWidget::isVisible;
-    using QWidget::setVisible;
 
     // --- Controls, bottom to top ----------------------------------------------------------
     Surface* Image1;
@@ -185,36 +139,36 @@ public:
     Picture* aus;
     Picture* min;
 
-    // The pictures loaded at start-up and freed at shutdown.
-    const QImage& zelle() const { return m_cell; }
-
 protected:
     void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
+    // Unit1Layout.cpp: the controls and their places.
     void createControls();
+    void placeSidePanel();
+    void placeRemaining();
+    // Unit1.cpp: the creation and destruction steps, in their order.
     void FormCreate();
     void FormDestroy();
     void ladePointers();
     void registerPointers();
-    void placeSidePanel();
-    void placeRemaining();
-    void wireBoardInput(QWidget* w);
-    QWidget* widgetOf(Control control) const;
-    Label* nameLabel(NameLabel l) const { return l == NameLabel::Label5 ? Label5 : Label6; }
-    void repaintRect(QRect r);
 
     Umgebung m_env;
     Options m_opt;
     WindowPacer m_windowPacer;
     Pacer& m_pacer;
     SeededRandom m_random;
+    Pointers m_pointers;
+    MainView m_view{*this};
     Game m_game;
     Computer m_computer{m_game}; // the opponent, playing through the same game and view
-    Pointers m_pointers;
+    BoardInput m_input{*this};
+    ToolButtons m_tools{*this};
+    WindowFrame m_frame{*this};
 
-    QTimer m_timer1; // start arrows while idle (and, later, the winner's star ring)
+    QTimer m_timer1; // start arrows while idle (and the winner's star ring)
     QTimer m_timer2; // the player's name plate blinking
     int m_arrowStep = 0;
     bool m_arrowDirection = true;
@@ -228,12 +182,7 @@ private:
     bool m_eiLoaded = false;
     bool m_uhLoaded = false;
 
-    QImage m_cell;             // "cll", the empty-box picture
-    QImage m_ringBackground;   // behind the winner's star ring
-    QImage m_star1;            // "stn"
-    QImage m_star2;            // "st2"
-    std::vector<QRect> m_band; // the outline band of the current board
-    QColor m_outline;
+    QImage m_cell; // "cll", the empty-box picture
 };
 
 // The window's caption: the program's name and one no-break space, by which a second start

@@ -91,11 +91,11 @@ public:
         timer2 = 0;
         put("Timer2 stop");
     }
-    void setScreenPointer(int shape) override {
-        screenPointer = shape;
-        put("screen " + std::to_string(shape));
+    void setScreenPointer(Cursor shape) override {
+        screenPointer = int(shape);
+        put("screen " + std::to_string(int(shape)));
     }
-    void setWindowPointer(int shape) override { put("window " + std::to_string(shape)); }
+    void setWindowPointer(Cursor shape) override { put("window " + std::to_string(int(shape))); }
     void kursor() override { put("kursor"); }
     void bd(const Scoreboard& s) override {
         scores = s;

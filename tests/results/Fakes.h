@@ -57,10 +57,10 @@ public:
     void setLabelBackground(NameLabel, Rgb) override {}
     void startTimer2(int) override {}
     void stopTimer2() override { m_log.push_back("stop Timer2"); }
-    void setScreenPointer(int shape) override {
-        m_log.push_back("pointer " + std::to_string(shape));
+    void setScreenPointer(Cursor shape) override {
+        m_log.push_back("pointer " + std::to_string(int(shape)));
     }
-    void setWindowPointer(int) override {}
+    void setWindowPointer(Cursor) override {}
     void kursor() override {}
     void bd(const Scoreboard& s) override {
         last = s;

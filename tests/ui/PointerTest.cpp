@@ -22,8 +22,8 @@ TEST(Pointers, EveryNumberIsRegisteredWithItsHotSpot) {
         {100, {1, 3}}, {99, {12, 1}}, {98, {1, 3}}, {68, {1, 3}}, {67, {15, 15}},
         {66, {2, 11}}, {51, {0, 0}},  {50, {6, 0}}, {44, {16, 5}}};
     for (const auto& [number, hot] : hotSpots) {
-        EXPECT_TRUE(p.isRegistered(number)) << number;
-        EXPECT_EQ(p.cursor(number).hotSpot(), hot) << number;
+        EXPECT_TRUE(p.isRegistered(Cursor(number))) << number;
+        EXPECT_EQ(p.cursor(Cursor(number)).hotSpot(), hot) << number;
     }
 }
 
@@ -33,15 +33,15 @@ TEST(Pointers, ControlsShowTheirOwnPointers) {
     auto same = [](const QCursor& a, const QCursor& b) {
         return a.hotSpot() == b.hotSpot() && a.pixmap().toImage() == b.pixmap().toImage();
     };
-    EXPECT_TRUE(same(w->cursor(), p.cursor(100)));
-    EXPECT_TRUE(same(w->Image1->cursor(), p.cursor(100)));
+    EXPECT_TRUE(same(w->cursor(), p.cursor(Cursor(100))));
+    EXPECT_TRUE(same(w->Image1->cursor(), p.cursor(Cursor(100))));
     for (QWidget* b : std::initializer_list<QWidget*>{w->gtt, w->start, w->uhr, w->stat, w->best,
                                                       w->helli, w->bonus, w->aus, w->min, w->frage})
-        EXPECT_TRUE(same(b->cursor(), p.cursor(99))) << b->objectName().toStdString();
-    EXPECT_TRUE(same(w->senk->cursor(), p.cursor(98)));
-    EXPECT_TRUE(same(w->det->cursor(), p.cursor(44)));
-    EXPECT_TRUE(same(w->Label4->cursor(), p.cursor(44)));
-    EXPECT_TRUE(same(w->Image2->cursor(), p.cursor(67)));
+        EXPECT_TRUE(same(b->cursor(), p.cursor(Cursor(99)))) << b->objectName().toStdString();
+    EXPECT_TRUE(same(w->senk->cursor(), p.cursor(Cursor(98))));
+    EXPECT_TRUE(same(w->det->cursor(), p.cursor(Cursor(44))));
+    EXPECT_TRUE(same(w->Label4->cursor(), p.cursor(Cursor(44))));
+    EXPECT_TRUE(same(w->Image2->cursor(), p.cursor(Cursor(67))));
 }
 
 TEST(Pointers, BusyWhileHiddenOrABusyAnimationRuns) {
@@ -50,8 +50,8 @@ TEST(Pointers, BusyWhileHiddenOrABusyAnimationRuns) {
     const std::initializer_list<std::pair<int, bool>> cases = {
         {0, false}, {-1, true}, {50, true}, {51, true}, {100, false}, {67, false}};
     for (const auto& [number, busy] : cases) {
-        p.setOverride(number);
-        EXPECT_EQ(p.override(), number);
+        p.setOverride(Cursor(number));
+        EXPECT_EQ(int(p.override()), number);
         EXPECT_EQ(p.busy(), busy) << number;
         if (number == 0) {
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -62,7 +62,7 @@ TEST(Pointers, BusyWhileHiddenOrABusyAnimationRuns) {
             EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
         }
     }
-    p.setOverride(0);
+    p.setOverride(Cursor::standard);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -70,8 +70,8 @@ TEST(AnimatedPointers, StartUpLoadsBothFromTheFilesItWrote) {
     TestWindow w;
     ASSERT_TRUE(w->uhAnimated());
     ASSERT_TRUE(w->eiAnimated());
-    const AnimatedPointer* uh = w->pointers().animation(kPointerThinking);
-    const AnimatedPointer* ei = w->pointers().animation(kPointerOpening);
+    const AnimatedPointer* uh = w->pointers().animation(Cursor::thinking);
+    const AnimatedPointer* ei = w->pointers().animation(Cursor::opening);
     ASSERT_NE(uh, nullptr);
     ASSERT_NE(ei, nullptr);
     EXPECT_EQ(uh->frames.size(), 12u);
@@ -89,11 +89,11 @@ TEST(AnimatedPointers, StartUpLoadsBothFromTheFilesItWrote) {
 TEST(AnimatedPointers, OverrideStepsThroughTheFrames) {
     TestWindow w;
     Pointers& p = w->pointers();
-    p.setOverride(kPointerThinking);
+    p.setOverride(Cursor::thinking);
     EXPECT_EQ(p.animationFrame(), 0);
     // The frames follow on their own timer; wait for one frame change.
     QTRY_COMPARE_WITH_TIMEOUT(p.animationFrame(), 1, 2000);
-    p.setOverride(0);
+    p.setOverride(Cursor::standard);
 }
 
 TEST(AnimatedPointers, LadecursorReadsBackWhatTheWriterWrote) {
@@ -157,7 +157,7 @@ TEST(AnimatedPointers, EachFallsBackToTheStaticClockOnItsOwn) {
             const bool eiBlocked = QString(blocked) == "~ei~.ani";
             EXPECT_EQ(form.eiAnimated(), !eiBlocked);
             EXPECT_EQ(form.uhAnimated(), eiBlocked);
-            const int fallback = eiBlocked ? kPointerOpening : kPointerThinking;
+            const Cursor fallback = eiBlocked ? Cursor::opening : Cursor::thinking;
             EXPECT_FALSE(form.pointers().isAnimated(fallback));
             EXPECT_TRUE(form.pointers().isRegistered(fallback));
             EXPECT_EQ(form.pointers().cursor(fallback).hotSpot(), pointerResource("uh").hotSpot());

@@ -46,7 +46,7 @@ QString TestWindow::tempFolder() const {
 }
 
 QImage TestWindow::grab() {
-    m_form->myactivate();
+    m_form->frame().myactivate();
     m_form->timer1().stop();
     return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

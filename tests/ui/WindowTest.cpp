@@ -295,7 +295,7 @@ TEST(Board, OutlineBandOfShape9CoversTheGivenColumnsAndRows) {
 
 TEST(Board, FrameAndTextsFollowActivation) {
     TestWindow w({.stelle = 3});
-    w->mydeactivate();
+    w->frame().mydeactivate();
     QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(img.pixelColor(0, 300), kFrameLightInactive);
     EXPECT_EQ(img.pixelColor(185 - 1, 250), kOutlineInactive);
@@ -303,7 +303,7 @@ TEST(Board, FrameAndTextsFollowActivation) {
     EXPECT_EQ(w->Label4->colour().name(), "#909090");
     EXPECT_EQ(w->Label1->colour().name(), "#c0c0c0");
     EXPECT_FALSE(w->timer1().isActive());
-    w->myactivate();
+    w->frame().myactivate();
     img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(img.pixelColor(0, 300), kFrameLightActive);
     EXPECT_EQ(img.pixelColor(185 - 1, 250), kYellow);
@@ -357,7 +357,7 @@ TEST(BoardInput, KursorMakesTheControlUnderThePointerLookAgain) {
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::widgetAt(QCursor::pos()) == w->Label9, 2000);
     QCoreApplication::processEvents();
     w->senk->show();
-    w->kursor();
+    w->view().kursor();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->senk->isHidden());
 }
@@ -405,7 +405,7 @@ TEST(GameView, APlayersLineAndTheComputersAnswerReachTheBoard) {
     EXPECT_TRUE(w->senk->isHidden());
     EXPECT_FALSE(w->abb->isHidden());
     EXPECT_TRUE(w->abbg->isHidden());
-    EXPECT_EQ(w->pointers().override(), 0);
+    EXPECT_EQ(w->pointers().override(), Cursor::standard);
     EXPECT_FALSE(w.pacer().sleeps.empty()); // the computer's line blinked through the pacer
 }
 
@@ -421,12 +421,12 @@ TEST(Buttons, MinimisePressesInAndComesBackOnRelease) {
     // The right button does nothing, and neither does anything while the program is busy.
     QTest::mousePress(w->min, Qt::RightButton);
     EXPECT_EQ(w->min->pos(), home);
-    w->pointers().setOverride(kPointerThinking);
+    w->pointers().setOverride(Cursor::thinking);
     QTest::mousePress(w->aus, Qt::LeftButton);
     QTest::mouseRelease(w->aus, Qt::LeftButton);
     EXPECT_EQ(w->aus->pos(), QPoint(746, 24));
     EXPECT_EQ(w.pacer().sleeps.size(), 1u);
-    w->pointers().setOverride(0);
+    w->pointers().setOverride(Cursor::standard);
 }
 
 TEST(Buttons, CloseHidesThePointerWaitsAndEnds) {
@@ -436,7 +436,7 @@ TEST(Buttons, CloseHidesThePointerWaitsAndEnds) {
     QTest::mouseRelease(w->aus, Qt::LeftButton);
     EXPECT_EQ(w->aus->pos(), QPoint(746, 24));
     EXPECT_EQ(w.pacer().sleeps, std::vector<int>{100});
-    EXPECT_EQ(w->pointers().override(), 0);
+    EXPECT_EQ(w->pointers().override(), Cursor::standard);
     EXPECT_TRUE(w->windowPacer().terminating());
 }
 

@@ -1,0 +1,77 @@
+// The windows' own frame, activation, minimising and closing.
+#include "WindowFrame.h"
+
+#include "Colours.h"
+#include "Durations.h"
+#include "Paint.h"
+#include "Unit1.h"
+
+#include <QCoreApplication>
+
+namespace quadrolix::ui {
+
+void WindowFrame::graurand(bool active) {
+    ui::graurand(m_form.Image1->canvas(), active);
+    m_form.Image1->update();
+}
+
+void WindowFrame::myactivate() {
+    TForm1& f = m_form;
+    f.timer1().start(ms::kArrowStep);
+    f.Label3->setColour(kTitleActive);
+    f.Label4->setColour(kVersionActive);
+    f.fontdrei(kBoardSideText);
+    graurand(true);
+    const Game& g = f.game();
+    QColor outline = kOutlineActive;
+    if (g.gameFinished && g.gameOver)
+        outline = g.playerPoints < g.computerPoints ? kOutlineLost : kOutlineWon;
+    f.view().aussen(outline);
+    f.view().kursor();
+}
+
+void WindowFrame::mydeactivate() {
+    TForm1& f = m_form;
+    f.timer1().stop();
+    f.Label3->setColour(kTitleInactive);
+    f.Label4->setColour(kVersionInactive);
+    f.fontdrei(kBoardSideInactive);
+    graurand(false);
+    f.view().aussen(kOutlineInactive);
+}
+
+void WindowFrame::minMouseDown(QWidget* sender, Qt::MouseButton button) {
+    m_form.tools().press(sender, button);
+}
+
+void WindowFrame::minMouseUp(QObject* sender, Qt::MouseButton button) {
+    TForm1& f = m_form;
+    if (f.pointers().busy() || button != Qt::LeftButton) return;
+    f.tools().takeBack(sender, f.min);
+    f.pacer().pump();
+    f.pacer().sleep(ms::kMinimisePause);
+    f.showMinimized();
+}
+
+void WindowFrame::ausMouseUp(QObject* sender, Qt::MouseButton button) {
+    TForm1& f = m_form;
+    if (f.pointers().busy() || button != Qt::LeftButton) return;
+    f.tools().takeBack(sender, f.aus);
+    f.pointers().setOverride(Cursor::hidden);
+    f.pacer().pump();
+    f.pacer().sleep(ms::kClosePause);
+    f.pointers().setOverride(Cursor::standard);
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) return;
+    // The program ends at once, through the application's normal end.
+    f.windowPacer().setTerminating();
+    QCoreApplication::quit();
+}
+
+void WindowFrame::FormCloseQuery(bool& /*canClose*/) {
+    // Nothing is lost while no game runs, so the answer stays as the caller gave it. A running
+    // game (a line drawn, not over) will be asked about in the confirmation dialog.
+}
+
+} // namespace quadrolix::ui
