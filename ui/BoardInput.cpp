@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Unit1.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 
 namespace quadrolix::ui {
@@ -36,7 +37,32 @@ void BoardInput::Image1MouseUp(Qt::MouseButton, QPoint) {
     if (m_form.pointers().busy()) return;
 }
 
-void BoardInput::FormKeyDown(QKeyEvent*) {}
+void BoardInput::FormKeyDown(QKeyEvent* e) {
+    beikey(e->key());
+}
+
+void BoardInput::beikey(int key) {
+    constexpr int kStep = 3;
+    QPoint step;
+    switch (key) {
+    case Qt::Key_Left:
+        step = {-kStep, 0};
+        break;
+    case Qt::Key_Up:
+        step = {0, -kStep};
+        break;
+    case Qt::Key_Right:
+        step = {kStep, 0};
+        break;
+    case Qt::Key_Down:
+        step = {0, kStep};
+        break;
+    default:
+        return;
+    }
+    m_hover = 1;
+    QCursor::setPos(QCursor::pos() + step);
+}
 
 void BoardInput::FormKeyUp(QKeyEvent* e) {
     // Esc closes the main window; the close question decides.

@@ -25,9 +25,16 @@ public:
     // The main window's keys; the window sees them before its controls.
     void FormKeyDown(QKeyEvent* e);
     void FormKeyUp(QKeyEvent* e);
+    // The arrow keys move the pointer three pixels, and the move they cause is looked at at
+    // once; any other key gives an open high-score dialog the focus.
+    void beikey(int key);
+
+    // Pointer moves over the board skipped since the last reset (0 or 1).
+    int hoverCounter() const { return m_hover; }
 
 private:
     TForm1& m_form;
+    int m_hover = 0;
 };
 
 } // namespace quadrolix::ui

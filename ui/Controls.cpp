@@ -94,7 +94,17 @@ int Label::lineHeight(const QFont& f) {
     return QFontMetrics(f).height() + 1;
 }
 
+void Label::setFixedBox(QSize size, Qt::Alignment alignment) {
+    m_fixedBox = size;
+    m_alignment = alignment;
+    m_wordWrap = true;
+    m_wrapWidth = size.width();
+    resize(size);
+    update();
+}
+
 void Label::autoSize() {
+    if (m_fixedBox.isValid()) return;
     const QFontMetrics fm(font());
     if (m_wordWrap) {
         const QRect r = fm.boundingRect(QRect(0, 0, m_wrapWidth, 10000), Qt::TextWordWrap, m_text);
@@ -110,7 +120,7 @@ void Label::paintEvent(QPaintEvent*) {
     p.setPen(m_colour);
     p.setFont(font());
     if (m_wordWrap)
-        p.drawText(rect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
+        p.drawText(rect(), Qt::TextWordWrap | m_alignment, m_text);
     else
         p.drawText(QPoint(0, QFontMetrics(font()).ascent()), m_text);
 }

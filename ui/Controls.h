@@ -60,6 +60,8 @@ public:
     void setLabelFont(const QFont& f);
     // Word wrap within a fixed width; the height follows the text.
     void setWordWrap(bool wrap, int width);
+    // A fixed box instead of sizing to the text: the text wraps inside it, aligned as given.
+    void setFixedBox(QSize size, Qt::Alignment alignment);
     // The height of one line of text in a label of that font.
     static int lineHeight(const QFont& f);
 
@@ -83,6 +85,8 @@ private:
     bool m_transparent = true;
     bool m_wordWrap = false;
     int m_wrapWidth = 0;
+    QSize m_fixedBox;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
 // A picture control: shows its picture with its transparent parts see-through and sizes itself

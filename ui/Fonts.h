@@ -12,5 +12,7 @@ inline constexpr QFont::HintingPreference kHinting = QFont::PreferFullHinting;
 
 // "Arial" (fontconfig maps it to Liberation Sans) with a character height of px pixels.
 QFont arial(int px, bool bold = false);
+// "Tahoma" (fontconfig maps it to DejaVu Sans), the dialogs' titles and messages.
+QFont tahoma(int px, bool bold = false);
 
 } // namespace quadrolix::ui

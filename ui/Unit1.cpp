@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "Unit2.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -47,10 +48,13 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     m_game.setComputer(&m_computer);
     createControls();
     FormCreate();
+    // The dialogs come after the main window, as the program creates its windows.
+    m_form2 = std::make_unique<TForm2>(*this);
 }
 
 TForm1::~TForm1() {
     FormDestroy();
+    m_form2.reset();
 }
 
 // The creation step; its order matters (the layout reads the sizes and places set before it).

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace quadrolix::ui {
 
@@ -34,6 +35,8 @@ struct Umgebung {
     std::function<bool()> betrachter; // whether the system can show it; empty: ask the system
     Pacer* pacer = nullptr;           // how the window waits; empty: the window's own pacer
 };
+
+class TForm2;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -59,6 +62,11 @@ public:
     WindowFrame& frame() { return m_frame; }
     QTimer& timer1() { return m_timer1; }
     QTimer& timer2() { return m_timer2; }
+
+    // --- The dialogs, created after the main window, hidden until used ---------------------
+    TForm2& form2() { return *m_form2; }
+    // The high-score dialog while it exists (confirmations centre over it when it is open).
+    QWidget* highScoreDialog() const { return m_highScoreDialog; }
 
     bool infoDocument() const { return m_infoDocument; }
     // The two temporary pointer files, as written at start-up (empty when not written).
@@ -183,6 +191,9 @@ private:
     bool m_uhLoaded = false;
 
     QImage m_cell; // "cll", the empty-box picture
+
+    std::unique_ptr<TForm2> m_form2;
+    QWidget* m_highScoreDialog = nullptr;
 };
 
 // The window's caption: the program's name and one no-break space, by which a second start

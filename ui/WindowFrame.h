@@ -2,6 +2,8 @@
 // frame's look, activation and deactivation, minimising and closing.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <Qt>
 
 class QObject;
@@ -29,8 +31,21 @@ public:
     // The close question: asked only when something would be lost.
     void FormCloseQuery(bool& canClose);
 
+    // Dragging, one drag at a time for all six windows: festlegen on the press takes the
+    // pointer's offset from the window's corner, verschieben follows the pointer, korr on the
+    // release puts the window back into the work area.
+    void festlegen(QWidget* window);
+    void verschieben(QWidget* window);
+    void korr(QWidget* window);
+    bool dragging() const { return m_dragging; }
+    void endDrag() { m_dragging = false; }
+    // The work area of the screen nearest the main window.
+    QRect arbeitsbereich() const;
+
 private:
     TForm1& m_form;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
 };
 
 } // namespace quadrolix::ui

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -25,13 +26,22 @@ struct WindowOptions {
     bool writeSettings = true;
 };
 
-// Waits at once and remembers what was asked.
+// Waits at once and remembers what was asked. A wait for the player (idle) runs the test's
+// script instead: what the player does while the program waits for an answer.
 class RecordingPacer : public quadrolix::Pacer {
 public:
     void pump() override { ++pumps; }
     void sleep(int ms) override { sleeps.push_back(ms); }
-    bool terminating() const override { return false; }
+    void idle() override {
+        ++idles;
+        if (onIdle) onIdle();
+        if (idles > 10000) ending = true; // a script that never answers must not hang the test
+    }
+    bool terminating() const override { return ending; }
     int pumps = 0;
+    int idles = 0;
+    bool ending = false;
+    std::function<void()> onIdle;
     std::vector<int> sleeps;
 };
 

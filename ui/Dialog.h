@@ -1,0 +1,75 @@
+// The base of the five small dialogs TForm2..TForm6: a borderless window of the main window
+// with a tiled background picture and a frame, centred where its caller wants it, dragged by
+// its background and labels, shown without blocking while its caller waits.
+#pragma once
+
+#include "Controls.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QKeyEvent;
+
+namespace quadrolix::ui {
+
+class TForm1;
+
+class Dialog : public QWidget {
+    Q_OBJECT
+public:
+    // `size` is the outer size, `colour` the window's colour under the background picture,
+    // `tile` the bitmap tiled over the whole client area from the top-left corner.
+    Dialog(TForm1& main, const QString& name, QSize size, QColor colour, const QString& tile);
+    ~Dialog() override;
+
+    TForm1& main() { return m_main; }
+
+    // The frame drawn into the background picture, in the active or inactive look.
+    virtual void rahmen(bool active);
+
+    // Centres the dialog over a window, or on the screen of the main window.
+    void centreOver(const QWidget* w);
+    void centreOnScreen();
+
+    // Show: the dialog's own show step (FormShow, which places it), then shown and raised.
+    void zeigen();
+    // Close: the dialog's own close step (FormClose), then hidden.
+    void schliessen();
+    // Keeps the window live until the dialog is hidden; false when the program is ending
+    // meanwhile (the caller then reads no answer).
+    bool waitWhileVisible();
+
+    // Dragging by the background and the labels, with the left button; any button ends it.
+    void Image1MouseDown(Qt::MouseButton button, QPoint pos);
+    void Image1MouseMove(QPoint pos);
+    void Image1MouseUp(Qt::MouseButton button, QPoint pos);
+
+    // The background picture, aligned to the whole client area.
+    Surface* Image1;
+
+protected:
+    // Makes a label (or picture) start, follow and end a drag like the background.
+    void dragBy(Label* l);
+    void dragBy(Surface* s);
+    // A picture button with the pressed look; `released` acts on an accepted left release.
+    Picture* button(const QString& name, const QString& art, QPoint pos);
+
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+    // Every key press goes to the main window's pointer keys unless a dialog says otherwise.
+    virtual void FormKeyDown(QKeyEvent* e);
+    virtual void FormKeyUp(QKeyEvent*) {}
+
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+
+    // The tile, kept while the dialog lives.
+    QImage m_tile;
+
+private:
+    TForm1& m_main;
+};
+
+} // namespace quadrolix::ui
