@@ -105,7 +105,8 @@ TEST(Layout, ControlsLieInTheirStackingOrder) {
         "grueng",  "mindestens", "Image2", "aus",    "min"};
     QStringList actual;
     for (QObject* o : w->children())
-        if (o->isWidgetType()) actual << o->objectName();
+        if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()) // not the dialogs
+            actual << o->objectName();
     EXPECT_EQ(actual, expected);
 }
 
