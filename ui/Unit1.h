@@ -36,6 +36,7 @@ struct Umgebung {
     Pacer* pacer = nullptr;           // how the window waits; empty: the window's own pacer
 };
 
+class Dialog;
 class TForm2;
 
 class TForm1 : public QWidget {
@@ -65,8 +66,9 @@ public:
 
     // --- The dialogs, created after the main window, hidden until used ---------------------
     TForm2& form2() { return *m_form2; }
-    // The high-score dialog while it exists (confirmations centre over it when it is open).
-    QWidget* highScoreDialog() const { return m_highScoreDialog; }
+    // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
+    Dialog* resultDialog() const { return m_resultDialog; }
+    Dialog* highScoreDialog() const { return m_highScoreDialog; }
 
     bool infoDocument() const { return m_infoDocument; }
     // The two temporary pointer files, as written at start-up (empty when not written).
@@ -193,7 +195,8 @@ private:
     QImage m_cell; // "cll", the empty-box picture
 
     std::unique_ptr<TForm2> m_form2;
-    QWidget* m_highScoreDialog = nullptr;
+    Dialog* m_resultDialog = nullptr;
+    Dialog* m_highScoreDialog = nullptr;
 };
 
 // The window's caption: the program's name and one no-break space, by which a second start

@@ -64,7 +64,7 @@ std::optional<bool> TForm2::fragen(const QString& question, const QString& title
 void TForm2::FormShow() {
     main().pointers().setOverride(Cursor::standard);
     main().game().l5();
-    const QWidget* list = main().highScoreDialog();
+    const Dialog* list = main().highScoreDialog();
     centreOver(list && list->isVisible() ? list : &main());
 }
 
