@@ -65,7 +65,7 @@ void TForm2::FormShow() {
     main().pointers().setOverride(Cursor::standard);
     main().game().l5();
     const Dialog* list = main().highScoreDialog();
-    centreOver(list && list->isVisible() ? list : &main());
+    centreOver(list && list->isVisible() ? static_cast<const QWidget*>(list) : &main());
 }
 
 void TForm2::ausMouseDown(QWidget* sender, Qt::MouseButton button) {
