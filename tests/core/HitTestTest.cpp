@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Fakes.h"
 #include "HitTest.h"
@@ -60,6 +62,13 @@ TEST(HitTest, PreviewUnderThePointer) {
         {"vertical line (7, 3), a hole to its left", 9, 261, 248, none},
         {"horizontal line (3, 2), a hole below", 9, 194, 212, none},
         {"horizontal line (3, 6), a hole above", 9, 194, 308, none},
+        // Where the two tests look at different boxes: at the right end of a horizontal line the
+        // vertical test reads the box to the right, and two pixels above the next dot row the
+        // horizontal test reads the box below.
+        {"right end of horizontal line (6, 2), a hole below", 9, 259, 212, none},
+        {"right end of horizontal line (7, 2)", 9, 278, 212, waag, 262, 210, 7, 2},
+        {"vertical line (2, 5), a hole to its right, low", 9, 166, 306, none},
+        {"vertical line (1, 5), low", 9, 147, 306, senk, 145, 285, 1, 5},
         {"inside hole (3, 3)", 9, 194, 248, none},
         {"far left", 5, INT_MIN, 320, none},
         {"far right", 5, INT_MAX, 320, none},
@@ -131,6 +140,38 @@ TEST(HitTest, DrawnLinesShowNoPreview) {
         // The hit still names the line; only the open test keeps the picture away.
         EXPECT_EQ(p.hit.selI, 3);
         EXPECT_EQ(p.hit.selJ, 2);
+    }
+}
+
+// On every shape, the pointer on the middle of an open line shows exactly that line, and once
+// the line is drawn nothing shows there.
+TEST(HitTest, EveryOpenLineShowsAtItsMiddleUntilDrawn) {
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        Rig rig(shape);
+        Board& b = rig.game.board;
+        const Geometry& g = rig.game.geometry;
+        auto middle = [&](const test::OpenLine& l) {
+            return l.vertical ? std::pair{g.dotX(l.i), g.dotY(l.j) + g.h / 2}
+                              : std::pair{g.dotX(l.i) + g.w / 2, g.dotY(l.j)};
+        };
+        const std::vector<test::OpenLine> open = test::openLines(b);
+        for (const test::OpenLine& l : open) {
+            const auto [X, Y] = middle(l);
+            const LinePreview p = linePreview(b, g, X, Y);
+            const std::string trace = "shape " + std::to_string(shape) +
+                                      (l.vertical ? " vertical " : " horizontal ") +
+                                      std::to_string(l.i) + "," + std::to_string(l.j);
+            ASSERT_EQ(p.image, l.vertical ? PreviewImage::senk : PreviewImage::waag) << trace;
+            EXPECT_EQ(std::pair(p.hit.selI, p.hit.selJ), std::pair(l.i, l.j)) << trace;
+            EXPECT_TRUE(drin(b, g, X, Y)) << trace;
+        }
+        for (const test::OpenLine& l : open)
+            test::drawLine(b, l);
+        for (const test::OpenLine& l : open) {
+            const auto [X, Y] = middle(l);
+            EXPECT_EQ(linePreview(b, g, X, Y).image, PreviewImage::none)
+                << "shape " << shape << " drawn " << l.i << "," << l.j;
+        }
     }
 }
 
