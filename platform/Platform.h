@@ -1,7 +1,9 @@
 // The services the program expects of its system, in their Linux form: the private temporary
-// folder, the version record, the single-instance lock, the document opener.
+// folder and its files, the version record, the single-instance lock, the info document's
+// place, the document opener.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -16,9 +18,42 @@ namespace quadrolix::platform {
 inline constexpr char kLockName[] = "2S8AE0Z3-9Z45_GGR_585Q-UJD74F4CB7K2";
 
 // The folder for the program's temporary pointer files: a folder of this user alone (mode 0700)
-// below the user's runtime folder, created when missing. Empty when there is no such folder
-// (the program then writes no pointer files and shows the static clock instead).
-QString privateTempFolder();
+// below the user's runtime folder (XDG_RUNTIME_DIR), or below the user's cache folder when the
+// session has no runtime folder; created when missing, and `*made` then tells so. Empty when
+// there is no such folder (the program then writes no pointer files and shows the static clock
+// instead).
+QString privateTempFolder(bool* made = nullptr);
+
+// The private temporary folder for the program's run: found or made when constructed, removed
+// again when destroyed if this run made it and it is empty by then.
+class PrivateTempFolder {
+public:
+    PrivateTempFolder();
+    ~PrivateTempFolder();
+    PrivateTempFolder(const PrivateTempFolder&) = delete;
+    PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
+
+    const QString& path() const { return m_path; }
+    bool made() const { return m_made; }
+
+private:
+    QString m_path;
+    bool m_made = false;
+};
+
+// Writes `bytes` as a new file at `path` that only this user may read (mode 0600). Whatever
+// stands at `path` (a file of an earlier run, a link) is removed first and never followed; the
+// file is then created exclusively, so nothing can be slipped in between. False, with no file
+// left behind, when nothing is to be written or it cannot be written in full.
+bool writePrivateFile(const QString& path, QByteArrayView bytes);
+
+// The info document's file name.
+inline constexpr char kInfoDocument[] = "Quadrolix_Info.pdf";
+
+// Where the info document is: in the current folder, else beside the program (in
+// `programFolder`), else in the installed data folder (share/quadrolix beside the program's
+// bin folder). The absolute path of the first one found; the bare name when none is found.
+QString findInfoDocument(const QString& programFolder);
 
 // The version text of the program file at `path`: major.minor of the version compiled into the
 // program ("1.0"), or "nicht ermittelt" when the file or its version cannot be read.
@@ -43,7 +78,8 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // Takes the lock without waiting. A lock left behind by a copy that crashed is stale and is
-    // taken over. False when another copy holds it.
+    // taken over, and so is a lock file that names no owner (its maker ended between creating
+    // and filling it) when no running copy answers. False when another copy holds it.
     bool tryLock();
     // Asks the running copy to restore and raise its window; true when it answered.
     bool wakeRunningCopy();
@@ -54,6 +90,8 @@ public:
     QString serverName() const;
 
 private:
+    bool runningCopyAnswers() const;
+
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
