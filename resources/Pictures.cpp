@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QResource>
 #include <QtEndian>
 
@@ -98,6 +99,15 @@ QStringList pointerNames() {
 
 QByteArray animatedPointerData(const QString& name) {
     return resourceBytes(QStringLiteral("ani/%1.ani").arg(name));
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const QString& file : namesIn(QStringLiteral("icon"), QStringLiteral(".qxim"))) {
+        const auto image = readRawImage(resourceBytes(QStringLiteral("icon/%1.qxim").arg(file)));
+        if (image) icon.addPixmap(QPixmap::fromImage(*image));
+    }
+    return icon;
 }
 
 } // namespace quadrolix

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -34,5 +35,8 @@ QStringList pointerNames();
 // The embedded bytes of an animated pointer file ("ei": hourglass; "uh_": turning clock), as
 // the program writes them to its temporary folder. Empty for an unknown name.
 QByteArray animatedPointerData(const QString& name);
+
+// The program's icon for its windows, at the sizes a window icon is shown in (16 to 128 pixels).
+QIcon programIcon();
 
 } // namespace quadrolix
