@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace quadrolix {
 
 // A picture by the name the program gives it: the bitmap resources ("cll", "grn", "rot",
@@ -36,7 +38,9 @@ QStringList pointerNames();
 // the program writes them to its temporary folder. Empty for an unknown name.
 QByteArray animatedPointerData(const QString& name);
 
-// The program's icon for its windows, at the sizes a window icon is shown in (16 to 128 pixels).
+// The program's icon for its windows, at the sizes a window icon is shown in (16 to 128 pixels),
+// smallest first; as an icon once the application exists.
+std::vector<QImage> programIconImages();
 QIcon programIcon();
 
 } // namespace quadrolix
