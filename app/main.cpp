@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -50,15 +51,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The pointer files' folder lives as long as the run; made by it, it goes with it.
+    const platform::PrivateTempFolder tempFolder;
+    std::optional<platform::StartupRuntimeFolder> quietStart(std::in_place, tempFolder.path());
     QApplication app(argc, argv); // the program reads nothing from its command line
+    quietStart.reset();
     QCoreApplication::setApplicationName(ui::kAppTitle);
     // The desktop finds the program's entry and icon by this id; the window shows the icon too.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUADROLIX_APP_ID));
     QApplication::setWindowIcon(programIcon());
     endOnSignals(app);
 
-    // The pointer files' folder lives as long as the run; made by it, it goes with it.
-    const platform::PrivateTempFolder tempFolder;
     ui::Umgebung env;
     env.settingsPath = settingsFilePath();
     env.tempFolder = tempFolder.path();

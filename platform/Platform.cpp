@@ -97,6 +97,21 @@ PrivateTempFolder::~PrivateTempFolder() {
     if (m_made && !m_path.isEmpty()) ::rmdir(QFile::encodeName(m_path).constData());
 }
 
+StartupRuntimeFolder::StartupRuntimeFolder(const QString& folder) {
+    if (folder.isEmpty() || !runtimeFolder().isEmpty() || !isPrivateFolder(folder)) return;
+    m_wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    m_old = qgetenv("XDG_RUNTIME_DIR");
+    m_replaced = qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
+
+StartupRuntimeFolder::~StartupRuntimeFolder() {
+    if (!m_replaced) return;
+    if (m_wasSet)
+        qputenv("XDG_RUNTIME_DIR", m_old);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
 bool writePrivateFile(const QString& path, QByteArrayView bytes) {
     if (path.isEmpty() || bytes.isEmpty()) return false;
     const QByteArray name = QFile::encodeName(path);

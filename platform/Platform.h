@@ -3,6 +3,7 @@
 // place, the document opener.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -39,6 +40,25 @@ public:
 private:
     QString m_path;
     bool m_made = false;
+};
+
+// Qt asks for the session's runtime folder (XDG_RUNTIME_DIR) while its application object
+// starts, and warns on the terminal when the session has none of this user's alone. For the
+// lifetime of this object, such a session's XDG_RUNTIME_DIR names `folder` instead (a folder
+// private to the user, e.g. the private temporary folder); the variable is restored afterwards,
+// so programs the game starts later see the session as it is. Nothing changes when the session
+// has a private runtime folder or `folder` is empty.
+class StartupRuntimeFolder {
+public:
+    explicit StartupRuntimeFolder(const QString& folder);
+    ~StartupRuntimeFolder();
+    StartupRuntimeFolder(const StartupRuntimeFolder&) = delete;
+    StartupRuntimeFolder& operator=(const StartupRuntimeFolder&) = delete;
+
+private:
+    bool m_replaced = false;
+    bool m_wasSet = false;
+    QByteArray m_old;
 };
 
 // Writes `bytes` as a new file at `path` that only this user may read (mode 0600). Whatever

@@ -164,6 +164,36 @@ TEST(TempFolder, WithoutAPrivateRuntimeFolderTheCacheFolderServesQuietly) {
     qInstallMessageHandler(previous);
 }
 
+TEST(TempFolder, StandsInForAMissingRuntimeFolderOnlyWhileQtStarts) {
+    QTemporaryDir mine;
+    QFile::setPermissions(mine.path(), ownerOnly());
+    QTemporaryDir session;
+    QFile::setPermissions(session.path(), ownerOnly());
+    QTemporaryDir open;
+    QFile::setPermissions(open.path(),
+                          ownerOnly() | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    struct Case {
+        const char* what;
+        QByteArray runtime; // the session's XDG_RUNTIME_DIR (null: not set)
+        QByteArray during;  // what Qt sees while it starts
+    };
+    const Case cases[] = {
+        {"not set", QByteArray(), mine.path().toUtf8()},
+        {"others may enter it", open.path().toUtf8(), mine.path().toUtf8()},
+        {"the session's own", session.path().toUtf8(), session.path().toUtf8()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedEnv env("XDG_RUNTIME_DIR", c.runtime);
+        {
+            const StartupRuntimeFolder start(mine.path());
+            EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), c.during);
+        }
+        EXPECT_EQ(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"), !c.runtime.isNull());
+        EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), c.runtime);
+    }
+}
+
 TEST(PrivateFile, IsNewAndTheUsersAloneWhateverStoodInItsPlace) {
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
