@@ -29,6 +29,7 @@ void endOnSignals(QApplication& app) {
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
         char c;
         (void)!::read(g_signalPipe[0], &c, 1);
+        quadrolix::ui::WindowPacer::setProgramEnding();
         app.quit();
     });
     struct sigaction sa {};
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     {
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
-        // The dialogs TForm2 to TForm6 are created here, hidden, once they exist.
+        // The main window has made its dialogs TForm2 to TForm6, hidden until used.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
         rc = app.exec();
