@@ -1,4 +1,5 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
+#include "Pictures.h"
 #include "Platform.h"
 #include "SettingsFile.h"
 #include "Unit1.h"
@@ -7,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ void endOnSignals(QApplication& app) {
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
         char c;
         (void)!::read(g_signalPipe[0], &c, 1);
+        quadrolix::ui::WindowPacer::setProgramEnding();
         app.quit();
     });
     struct sigaction sa {};
@@ -49,19 +52,29 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The pointer files' folder lives as long as the run; made by it, it goes with it.
+    const platform::PrivateTempFolder tempFolder;
+    std::optional<platform::StartupRuntimeFolder> quietStart(std::in_place, tempFolder.path());
     QApplication app(argc, argv); // the program reads nothing from its command line
+    quietStart.reset();
     QCoreApplication::setApplicationName(ui::kAppTitle);
+    // The desktop finds the program's entry and icon by this id; the window shows the icon too.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUADROLIX_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     endOnSignals(app);
 
     ui::Umgebung env;
     env.settingsPath = settingsFilePath();
-    env.tempFolder = platform::privateTempFolder();
+    env.tempFolder = tempFolder.path();
     env.programFile = QCoreApplication::applicationFilePath();
+    // Started from a desktop menu the program runs in the home folder: the manual is looked
+    // for beside the program and in the installed data folder too.
+    env.infoDocument = platform::findInfoDocument(QCoreApplication::applicationDirPath());
     int rc = 0;
     {
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
-        // The dialogs TForm2 to TForm6 are created here, hidden, once they exist.
+        // The main window has made its dialogs TForm2 to TForm6, hidden until used.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
         rc = app.exec();

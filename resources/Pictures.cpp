@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QResource>
 #include <QtEndian>
+
+#include <algorithm>
 
 // The resource compiler's output lives in this static library; it has to be registered once
 // before the first lookup (and outside any namespace).
@@ -98,6 +101,24 @@ QStringList pointerNames() {
 
 QByteArray animatedPointerData(const QString& name) {
     return resourceBytes(QStringLiteral("ani/%1.ani").arg(name));
+}
+
+std::vector<QImage> programIconImages() {
+    std::vector<QImage> images;
+    for (const QString& file : namesIn(QStringLiteral("icon"), QStringLiteral(".qxim")))
+        if (const auto image =
+                readRawImage(resourceBytes(QStringLiteral("icon/%1.qxim").arg(file))))
+            images.push_back(*image);
+    std::sort(images.begin(), images.end(),
+              [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+    return images;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const QImage& image : programIconImages())
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
 }
 
 } // namespace quadrolix

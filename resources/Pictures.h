@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace quadrolix {
 
@@ -34,5 +37,10 @@ QStringList pointerNames();
 // The embedded bytes of an animated pointer file ("ei": hourglass; "uh_": turning clock), as
 // the program writes them to its temporary folder. Empty for an unknown name.
 QByteArray animatedPointerData(const QString& name);
+
+// The program's icon for its windows, at the sizes a window icon is shown in (16 to 128 pixels),
+// smallest first; as an icon once the application exists.
+std::vector<QImage> programIconImages();
+QIcon programIcon();
 
 } // namespace quadrolix

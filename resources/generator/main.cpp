@@ -3,6 +3,7 @@
 #include "AniCursor.h"
 #include "Art.h"
 #include "CursorFile.h"
+#include "Icon.h"
 #include "LittleEndian.h"
 #include "RawImage.h"
 
@@ -18,6 +19,10 @@
 namespace {
 
 using namespace quadrolix;
+
+// The largest icon size the program hands to its window (larger ones only cost start-up time:
+// the window system gets every size the window icon has).
+constexpr int kWindowIconMax = 128;
 
 bool writeFile(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
@@ -137,7 +142,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"pic", "raw", "cur", "ani"})
+    for (const char* sub : {"pic", "raw", "cur", "ani", "icons"})
         if (!out.mkpath(QString::fromLatin1(sub))) return 1;
 
     QString qrc;
@@ -188,6 +193,22 @@ int main(int argc, char** argv) {
                                .arg(jiffiesToMs(anim.jiffiesPerFrame)),
                            frames);
     }
+    // The program's icon: every size as PNG and the SVG for the desktop's icon theme; the
+    // sizes a window icon uses also embedded, for the window.
+    std::vector<SheetItem> iconItems;
+    for (int size : art::kIconSizes) {
+        const QImage image = art::icon(size);
+        ok = image.save(out.filePath(QStringLiteral("icons/%1.png").arg(size)), "PNG") && ok;
+        if (size <= kWindowIconMax) {
+            const QString file = QStringLiteral("raw/icon%1.qxim").arg(size);
+            ok = writeFile(out.filePath(file), rawImage(image)) && ok;
+            entry(QStringLiteral("icon/%1.qxim").arg(size), file);
+        }
+        if (size <= 128) iconItems.push_back({QStringLiteral("Symbol"), image});
+    }
+    ok = writeFile(out.filePath(QStringLiteral("icons/quadrolix.svg")), art::iconSvg()) && ok;
+    sheet.emplace_back(QStringLiteral("Programmsymbol"), iconItems);
+
     q << "</qresource>\n</RCC>\n";
     q.flush();
     ok = writeFile(out.filePath(QStringLiteral("art.qrc")), qrc.toUtf8()) && ok;

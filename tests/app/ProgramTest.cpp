@@ -88,8 +88,8 @@ class Program : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(display().name().isEmpty()) << "no virtual display";
+        // A fresh home as many have it: no documents folder yet (the program makes it).
         QDir home(m_home.path());
-        home.mkpath("Documents");
         home.mkpath("config");
         home.mkpath("run");
         QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner |
@@ -117,12 +117,14 @@ protected:
         }
     }
 
-    QProcess& start() {
+    // Starts the program; with `captureOutput` what it prints is kept for the test to read.
+    QProcess& start(bool captureOutput = false) {
         m_started.push_back(std::make_unique<QProcess>());
         QProcess& p = *m_started.back();
         p.setProcessEnvironment(m_env);
         p.setWorkingDirectory(m_cwd.path());
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.setProcessChannelMode(captureOutput ? QProcess::SeparateChannels
+                                              : QProcess::ForwardedChannels);
         p.start(QStringLiteral(QUADROLIX_PROGRAM), {});
         p.waitForStarted();
         return p;
@@ -273,6 +275,8 @@ TEST_F(Program, PointerFilesLiveWhileItRunsAndTheOptionsStayBehind) {
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_FALSE(QFile::exists(runtimeFile("~ei~.ani")));
     EXPECT_FALSE(QFile::exists(runtimeFile("~uh~.ani")));
+    EXPECT_FALSE(QFileInfo::exists(runtimeFile(""))) << "the run's own folder stayed behind";
+    // The documents folder the home did not have is there now, with the options in it.
     ASSERT_TRUE(QFile::exists(settingsPath()));
     SettingsFile file(settingsPath());
     EXPECT_EQ(file.readInteger(u"optionen", u"stelle", -1), 3);
@@ -301,4 +305,30 @@ TEST_F(Program, ACrashLeavesNoLockThatBlocksTheNextStart) {
     QProcess& next = start();
     EXPECT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "next start blocked";
     EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+TEST_F(Program, ALockFileWithoutOwnerDoesNotKeepTheGameFromStarting) {
+    // Left by a copy killed between creating the lock file and writing its owner into it.
+    QFile lock(runFolder() + "/2S8AE0Z3-9Z45_GGR_585Q-UJD74F4CB7K2.lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    QProcess& p = start();
+    EXPECT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "locked out";
+    EXPECT_EQ(p.state(), QProcess::Running);
+}
+
+TEST_F(Program, WithoutARuntimeFolderItRunsQuietlyAndCleansUp) {
+    m_env.remove("XDG_RUNTIME_DIR");
+    m_env.insert("XDG_CACHE_HOME", m_home.filePath("cache"));
+    QProcess& p = start(true);
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    const QString folder = m_home.filePath("cache/Quadrolix");
+    EXPECT_TRUE(QFileInfo(folder + "/~uh~.ani").isFile());
+    EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(p.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(p.readAllStandardOutput().toStdString(), "");
 }

@@ -262,3 +262,23 @@ TEST(Pictures, RawPictureReaderRefusesIncompleteData) {
     wrongMagic[0] = 'X';
     EXPECT_FALSE(readRawImage(wrongMagic));
 }
+
+// The window icon: the sizes a window shows, each the same drawing (the claimed box green, the
+// dots white, the corners transparent), so no size is blank or cut off.
+TEST(ProgramIcon, EverySizeShowsTheBoardWithItsClaimedBox) {
+    const std::vector<QImage> images = programIconImages();
+    const std::vector<int> sizes = {16, 32, 48, 64, 128};
+    ASSERT_EQ(images.size(), sizes.size());
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int n = sizes[i];
+        SCOPED_TRACE(n);
+        const QImage& image = images[i];
+        ASSERT_EQ(image.size(), QSize(n, n));
+        const double unit = n / 16.0; // the drawing's grid
+        EXPECT_EQ(image.pixelColor(int(5.5 * unit), int(5.5 * unit)), QColor(0x2E, 0xB8, 0x2E));
+        // The middle dot (smoothed at the smallest size, where no pixel lies wholly inside it).
+        EXPECT_GE(image.pixelColor(int(8 * unit), int(8 * unit)).lightness(), 230);
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(image.pixelColor(n - 1, n - 1).alpha(), 0);
+    }
+}
