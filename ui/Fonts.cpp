@@ -24,4 +24,8 @@ QFont tahoma(int px, bool bold) {
     return font(QStringLiteral("Tahoma"), px, bold);
 }
 
+QFont courierNew(int px, bool bold) {
+    return font(QStringLiteral("Courier New"), px, bold);
+}
+
 } // namespace quadrolix::ui

@@ -14,5 +14,7 @@ inline constexpr QFont::HintingPreference kHinting = QFont::PreferFullHinting;
 QFont arial(int px, bool bold = false);
 // "Tahoma" (fontconfig maps it to DejaVu Sans), the dialogs' titles and messages.
 QFont tahoma(int px, bool bold = false);
+// "Courier New" (fontconfig maps it to Liberation Mono), the high-score list's columns.
+QFont courierNew(int px, bool bold = false);
 
 } // namespace quadrolix::ui
