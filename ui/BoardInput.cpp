@@ -64,6 +64,38 @@ void BoardInput::beikey(int key) {
     QCursor::setPos(QCursor::pos() + step);
 }
 
+void BoardInput::go() {
+    QPoint pt = QCursor::pos();
+    Picture* c = wich(pt);
+    if (c && !c->isHidden()) ExecuteMethod(&m_form, c->objectName() + QStringLiteral("MouseUp"));
+}
+
+Picture* BoardInput::wich(QPoint& pt) const {
+    const TForm1& f = m_form;
+    pt = f.mapFromGlobal(pt);
+    const bool noOverlay = f.Image2->isHidden();
+    const struct {
+        Picture* control;
+        bool condition;
+    } list[] = {
+        {f.start, !f.start->isHidden()},
+        {f.letzte, f.letz2->isHidden()},
+        {f.bonus, noOverlay},
+        {f.uhr, noOverlay},
+        {f.best, noOverlay},
+        {f.frage, noOverlay},
+        {f.min, true},
+        {f.aus, true},
+        {f.gtt, noOverlay},
+        {f.helli, noOverlay},
+        {f.stat, noOverlay},
+        {f.abb, f.abbg->isHidden()},
+    };
+    for (const auto& entry : list)
+        if (entry.control->geometry().contains(pt) && entry.condition) return entry.control;
+    return nullptr;
+}
+
 void BoardInput::registerHandler(const QString& name, Handler handler) {
     m_handlers[name.toLower()] = std::move(handler);
 }

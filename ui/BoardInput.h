@@ -13,6 +13,7 @@ class QObject;
 
 namespace quadrolix::ui {
 
+class Picture;
 class TForm1;
 
 class BoardInput {
@@ -33,6 +34,13 @@ public:
     // The arrow keys move the pointer three pixels, and the move they cause is looked at at
     // once; any other key gives an open high-score dialog the focus.
     void beikey(int key);
+    // The keyboard's press of the picture button under the pointer: its release handler runs
+    // as a left release from the main window, so the button keeps its place.
+    void go();
+    // The picture button under the screen point `pt` (turned into window coordinates in
+    // place): the first of the search list whose rectangle holds the point and whose
+    // condition holds, hidden or not; none when no entry qualifies.
+    Picture* wich(QPoint& pt) const;
 
     // Pointer moves over the board skipped since the last reset (0 or 1).
     int hoverCounter() const { return m_hover; }

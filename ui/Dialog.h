@@ -28,6 +28,10 @@ public:
 
     // The frame drawn into the background picture, in the active or inactive look.
     virtual void rahmen(bool active);
+    // The high-score dialog's name entry and its grey cover, asked for by the close question;
+    // the other dialogs have neither.
+    virtual bool nameEntryShowing() const { return false; }
+    virtual void setGreyCover(bool) {}
 
     // Centres the dialog over a window, or on the screen of the main window.
     void centreOver(const QWidget* w);

@@ -1,13 +1,17 @@
-// The main window as the rules see it: every GameView call done on TForm1's controls and board
-// picture.
+// The main window as the rules see it: every GameView and EndOfGameView call done on TForm1's
+// controls, its board picture and its dialogs.
 #pragma once
 
+#include "EndOfGameView.h"
 #include "GameView.h"
+#include "StarRing.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -17,7 +21,7 @@ namespace quadrolix::ui {
 class Label;
 class TForm1;
 
-class MainView : public GameView {
+class MainView : public GameView, public EndOfGameView {
 public:
     explicit MainView(TForm1& form) : m_form(form) {}
 
@@ -52,13 +56,54 @@ public:
     void paintBackground() override;
     void paintBoard() override;
 
+    // --- EndOfGameView (MainViewEnd.cpp) ---------------------------------------------------
+    void aussen(Rgb colour) override;
+    void blau() override;
+    void notblau() override;
+    void hideToolButton(ToolButton button) override;
+    void showIdleToolButtons() override;
+    void sterne(PointsLabel label) override;
+    void weg() override;
+    void showLabel11(std::u16string_view text) override;
+    void hideLabel11() override;
+    void letzvisible() override;
+    void setTimer1Handler(Timer1Handler handler) override;
+    void startTimer1(int intervalMs) override;
+    void fuer6() override;
+    void setWinnerCaption(std::u16string_view code) override;
+    void resetNameEntry() override;
+    void showListLines(const HighScoreList& lines) override;
+    void showNameFieldAt(int line) override;
+    void setStatusLine(const StatusLine& status) override;
+    void showHighScoreDialog() override;
+    bool highScoreDialogVisible() const override;
+    std::u16string nameFieldText() const override;
+    void showResultDialog() override;
+
+    // Timery: one step of the four highlighted stars round the ring.
+    void Timery();
+    // The ring as it was last drawn: its twenty points and where the running stars stand.
+    const std::array<RingPoint, kRingPoints>& ringPoints() const { return m_ringPoints; }
+    const StarRing& ring() const { return m_ring; }
+
 private:
+    static QImage ringStar(bool highlighted);
+    void drawRingStar(int point, bool highlighted);
+
     QWidget* widgetOf(Control control) const;
     Label* nameLabel(NameLabel l) const;
 
     TForm1& m_form;
     std::vector<QRect> m_band; // the outline band of the current board
     QColor m_outline;
+
+    // The winner's star ring: the two star pictures, loaded once, and the board picture under
+    // the ring, kept to put back.
+    QImage m_stn = ringStar(false);
+    QImage m_st2 = ringStar(true);
+    StarRing m_ring;
+    std::array<RingPoint, kRingPoints> m_ringPoints{};
+    QImage m_ringBackground;
 };
 
 } // namespace quadrolix::ui

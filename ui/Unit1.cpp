@@ -7,6 +7,8 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "Unit2.h"
+#include "Unit4.h"
+#include "Unit6.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -36,14 +38,24 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_game.setComputer(&m_computer);
+    m_game.setEndOfGame(&m_end);
     createControls();
     FormCreate();
     // The dialogs come after the main window, as the program creates its windows.
     m_form2 = std::make_unique<TForm2>(*this);
+    m_form4 = std::make_unique<TForm4>(*this);
+    m_resultDialog = m_form4.get();
+    m_form6 = std::make_unique<TForm6>(*this);
+    m_highScoreDialog = m_form6.get();
+    wireBest();
 }
 
 TForm1::~TForm1() {
     FormDestroy();
+    m_highScoreDialog = nullptr;
+    m_resultDialog = nullptr;
+    m_form6.reset();
+    m_form4.reset();
     m_form2.reset();
 }
 
@@ -114,7 +126,7 @@ void TForm1::FormCreate() {
     // The board of the stored grid shape.
     gitter();
     // The start arrows swing while the program is active.
-    m_timer1.start(ms::kArrowStep);
+    startTimer1(ms::kArrowStep);
 }
 
 void TForm1::ladePointers() {
@@ -122,9 +134,11 @@ void TForm1::ladePointers() {
         m_eiPath = QDir(m_env.tempFolder).filePath(QStringLiteral("~ei~.ani"));
         m_uhPath = QDir(m_env.tempFolder).filePath(QStringLiteral("~uh~.ani"));
     }
-    m_eiWritten = !m_eiPath.isEmpty() && platform::writePrivateFile(m_eiPath, animatedPointerData(QStringLiteral("ei")));
+    m_eiWritten = !m_eiPath.isEmpty() &&
+                  platform::writePrivateFile(m_eiPath, animatedPointerData(QStringLiteral("ei")));
     std::optional<AnimatedPointer> ei = m_eiWritten ? ladecursor(m_eiPath) : std::nullopt;
-    m_uhWritten = !m_uhPath.isEmpty() && platform::writePrivateFile(m_uhPath, animatedPointerData(QStringLiteral("uh_")));
+    m_uhWritten = !m_uhPath.isEmpty() &&
+                  platform::writePrivateFile(m_uhPath, animatedPointerData(QStringLiteral("uh_")));
     std::optional<AnimatedPointer> uh = m_uhWritten ? ladecursor(m_uhPath) : std::nullopt;
     // Each animation falls back to the static clock on its own.
     const QCursor clock = pointerResource(QStringLiteral("uh"));
@@ -202,6 +216,70 @@ void TForm1::zeigen() {
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
+}
+
+void TForm1::startTimer1(int intervalMs) {
+    m_timer1.setInterval(intervalMs);
+    m_timer1Waiting = !m_timer1Enabled;
+    if (m_timer1Enabled) m_timer1.start();
+}
+
+void TForm1::stopTimer1() {
+    m_timer1.stop();
+    m_timer1Waiting = false;
+}
+
+void TForm1::setTimer1Enabled(bool enabled) {
+    m_timer1Enabled = enabled;
+    if (enabled && m_timer1Waiting) {
+        m_timer1Waiting = false;
+        m_timer1.start();
+    } else if (!enabled && m_timer1.isActive()) {
+        m_timer1.stop();
+        m_timer1Waiting = true;
+    }
+}
+
+void TForm1::Timer1Tick() {
+    if (m_timer1Handler == Timer1Handler::starRing)
+        m_view.Timery();
+    else
+        Timer1Timer();
+}
+
+void TForm1::wireBest() {
+    connect(best, &Picture::mousePressed, this,
+            [this](Qt::MouseButton button, QPoint) { m_tools.press(best, button); });
+    connect(best, &Picture::mouseReleased, this,
+            [this](Qt::MouseButton button, QPoint) { bestMouseUp(best, button); });
+    m_input.registerHandler(
+        QStringLiteral("bestMouseUp"),
+        [this](QObject* sender, Qt::MouseButton button) { bestMouseUp(sender, button); });
+}
+
+void TForm1::bestMouseUp(QObject* sender, Qt::MouseButton button) {
+    if (m_pointers.busy() || button != Qt::LeftButton) return;
+    if (sender == best) {
+        m_tools.takeBack(sender, best);
+        m_pacer.pump();
+        m_pacer.sleep(ms::kButtonReleaseMax);
+    }
+    m_view.kursor();
+    blau();
+    TForm6& list = *m_form6;
+    list.lesen();
+    list.fuer6();
+    // Only to look at: no name field, nothing to confirm.
+    m_end.state().listFromButton = true;
+    list.Edit1->clear();
+    list.Edit1->hide();
+    list.grau->hide();
+    list.Label2->hide();
+    list.zeigen();
+    if (!list.waitWhileVisible()) return;
+    notblau();
+    // During a game the player's name blinks again.
+    if (!abb->isHidden()) m_view.startTimer2(ms::kBlinkUnit);
 }
 
 void TForm1::Timer1Timer() {

@@ -6,7 +6,9 @@
 #include "BoardInput.h"
 #include "Computer.h"
 #include "Controls.h"
+#include "EndOfGameDriver.h"
 #include "Game.h"
+#include "HighScoreStore.h"
 #include "MainView.h"
 #include "Options.h"
 #include "Pointers.h"
@@ -38,6 +40,8 @@ struct Umgebung {
 
 class Dialog;
 class TForm2;
+class TForm4;
+class TForm6;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -63,9 +67,15 @@ public:
     WindowFrame& frame() { return m_frame; }
     QTimer& timer1() { return m_timer1; }
     QTimer& timer2() { return m_timer2; }
+    // The end of a game (plugged in behind the game's end-of-game hook) and the high-score
+    // lists in the settings file.
+    EndOfGameDriver& ende() { return m_end; }
+    HighScoreStore& highScores() { return m_highScores; }
 
     // --- The dialogs, created after the main window, hidden until used ---------------------
     TForm2& form2() { return *m_form2; }
+    TForm4& form4() { return *m_form4; }
+    TForm6& form6() { return *m_form6; }
     // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     Dialog* resultDialog() const { return m_resultDialog; }
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
@@ -98,6 +108,21 @@ public:
     // One step of the two hint arrows swinging toward the start and grid-shape buttons.
     void Timer1Timer();
     int arrowStep() const { return m_arrowStep; }
+
+    // --- Timer1: the start arrows while idle, the winner's star ring at the end of a game ---
+    // What it drives on each tick.
+    void setTimer1Handler(Timer1Handler handler) { m_timer1Handler = handler; }
+    Timer1Handler timer1Handler() const { return m_timer1Handler; }
+    // Sets the interval and starts it; while the program is inactive it waits for activation.
+    void startTimer1(int intervalMs);
+    // Interval 0: stopped until started again.
+    void stopTimer1();
+    bool timer1Stopped() const { return !m_timer1.isActive() && !m_timer1Waiting; }
+    // The program's activation lets it run, deactivation holds it; its interval stays.
+    void setTimer1Enabled(bool enabled);
+
+    // --- The high-score list from its tool button -------------------------------------------
+    void bestMouseUp(QObject* sender, Qt::MouseButton button);
 
     // Shows the window: centred on the screen, then raised (also what a second start asks for).
     void zeigen();
@@ -164,6 +189,9 @@ private:
     void FormDestroy();
     void ladePointers();
     void registerPointers();
+    void Timer1Tick();
+    // The list button's press and release, also reachable from the keyboard by name.
+    void wireBest();
 
     Umgebung m_env;
     Options m_opt;
@@ -174,12 +202,17 @@ private:
     MainView m_view{*this};
     Game m_game;
     Computer m_computer{m_game}; // the opponent, playing through the same game and view
+    HighScoreStore m_highScores{m_env.settingsPath};
+    EndOfGameDriver m_end{m_game, m_view, m_highScores};
     BoardInput m_input{*this};
     ToolButtons m_tools{*this};
     WindowFrame m_frame{*this};
 
     QTimer m_timer1; // start arrows while idle (and the winner's star ring)
-    QTimer m_timer2; // the player's name plate blinking
+    Timer1Handler m_timer1Handler = Timer1Handler::arrows;
+    bool m_timer1Enabled = true;  // the program is active
+    bool m_timer1Waiting = false; // started while inactive, or held by a deactivation
+    QTimer m_timer2;              // the player's name plate blinking
     int m_arrowStep = 0;
     bool m_arrowDirection = true;
 
@@ -195,6 +228,8 @@ private:
     QImage m_cell; // "cll", the empty-box picture
 
     std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<TForm6> m_form6;
     Dialog* m_resultDialog = nullptr;
     Dialog* m_highScoreDialog = nullptr;
 };

@@ -20,7 +20,7 @@ void WindowFrame::graurand(bool active) {
 
 void WindowFrame::myactivate() {
     TForm1& f = m_form;
-    f.timer1().start(ms::kArrowStep);
+    f.setTimer1Enabled(true);
     f.Label3->setColour(kTitleActive);
     f.Label4->setColour(kVersionActive);
     f.fontdrei(kBoardSideText);
@@ -35,7 +35,7 @@ void WindowFrame::myactivate() {
 
 void WindowFrame::mydeactivate() {
     TForm1& f = m_form;
-    f.timer1().stop();
+    f.setTimer1Enabled(false);
     f.Label3->setColour(kTitleInactive);
     f.Label4->setColour(kVersionInactive);
     f.fontdrei(kBoardSideInactive);

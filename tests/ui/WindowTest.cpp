@@ -296,6 +296,7 @@ TEST(Board, OutlineBandOfShape9CoversTheGivenColumnsAndRows) {
 
 TEST(Board, FrameAndTextsFollowActivation) {
     TestWindow w({.stelle = 3});
+    w->startTimer1(55); // idle, as after start-up
     w->frame().mydeactivate();
     QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(img.pixelColor(0, 300), kFrameLightInactive);
@@ -312,6 +313,19 @@ TEST(Board, FrameAndTextsFollowActivation) {
     EXPECT_EQ(w->Label1->colour().name(), "#ffffa6");
     EXPECT_TRUE(w->timer1().isActive());
     EXPECT_EQ(w->timer1().interval(), 55);
+    // Stopped (a game runs), Timer1 stays stopped across activations; started while the
+    // program is inactive, it waits for the activation.
+    w->stopTimer1();
+    w->frame().mydeactivate();
+    w->frame().myactivate();
+    EXPECT_FALSE(w->timer1().isActive());
+    w->frame().mydeactivate();
+    w->startTimer1(60);
+    EXPECT_FALSE(w->timer1().isActive());
+    EXPECT_FALSE(w->timer1Stopped());
+    w->frame().myactivate();
+    EXPECT_TRUE(w->timer1().isActive());
+    EXPECT_EQ(w->timer1().interval(), 60);
 }
 
 TEST(Idle, HintArrowsSwingSevenPixelsAndBack) {
