@@ -120,6 +120,8 @@ public:
     bool timer1Stopped() const { return !m_timer1.isActive() && !m_timer1Waiting; }
     // The program's activation lets it run, deactivation holds it; its interval stays.
     void setTimer1Enabled(bool enabled);
+    // One tick: what the current handler does.
+    void Timer1Tick();
 
     // --- The high-score list from its tool button -------------------------------------------
     void bestMouseUp(QObject* sender, Qt::MouseButton button);
@@ -189,7 +191,6 @@ private:
     void FormDestroy();
     void ladePointers();
     void registerPointers();
-    void Timer1Tick();
     // The list button's press and release, also reachable from the keyboard by name.
     void wireBest();
 
