@@ -151,6 +151,9 @@ TForm6::TForm6(TForm1& main)
     caret->setParent(Edit1);
     Edit1->setStyle(caret);
     Edit1->setFrame(false);
+    // The name begins exactly in the name column of the line under it: the field's own inner
+    // margin is taken back.
+    Edit1->setTextMargins(-3, 0, 0, 0);
     Edit1->setFont(courierNew(20, true));
     QPalette pal = Edit1->palette();
     pal.setColor(QPalette::Base, Qt::black);

@@ -16,6 +16,7 @@ void startGame(TForm1& f, bool antwort) {
     for (QWidget* b :
          std::initializer_list<QWidget*>{f.start, f.unt, f.rts, f.gtt, f.bonus, f.stat})
         b->hide();
+    f.detweg();
     f.stopTimer1();
     Game& g = f.game();
     g.antwort = antwort;
@@ -47,9 +48,18 @@ void endWith(TForm1& f, int player, int computer) {
     g.makelabel(true);
 }
 
+void typeText(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 Answer typeName(const QString& name) {
     return [name](TForm6& d) {
-        QTest::keyClicks(d.Edit1, name);
+        typeText(d.Edit1, name);
         QTest::keyClick(d.Edit1, Qt::Key_Return);
     };
 }
@@ -60,7 +70,7 @@ Answer clickOk() {
 
 Answer cancelAfter(const QString& name) {
     return [name](TForm6& d) {
-        QTest::keyClicks(d.Edit1, name);
+        typeText(d.Edit1, name);
         QTest::keyClick(d.Edit1, Qt::Key_Escape);
     };
 }

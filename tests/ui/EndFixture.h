@@ -16,15 +16,23 @@ namespace quadrolix::ui {
 class TForm6;
 }
 
-// The window as the start button leaves it once the player is to move: the idle buttons and
-// the arrows away, Timer1 stopped, the abort button up, the board taking lines; the delay
-// setting as given.
+inline QString q(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+
+// The window as the start button leaves it once the player is to move: the idle buttons, the
+// arrows and the portrait away, Timer1 stopped, the abort button up, the board taking lines; the
+// delay setting as given.
 void startGame(quadrolix::ui::TForm1& f, bool antwort);
 // The points given, box (0, 0) with three sides drawn, and the player's line on its right
 // side: the claim that follows runs the end of the game when it decides it.
 void lastLine(quadrolix::ui::TForm1& f, int player, int computer);
 // A claim that leaves these points: the game-over test after it.
 void endWith(quadrolix::ui::TForm1& f, int player, int computer);
+
+// Types the text into the widget as key presses and releases, one character each (also those
+// no key of a plain keyboard gives).
+void typeText(QWidget* w, const QString& text);
 
 // What the player does in the high-score dialog.
 using Answer = std::function<void(quadrolix::ui::TForm6&)>;
