@@ -1,0 +1,414 @@
+// The end of a game in the real program, worked with the pointer and the keys only (xdotool),
+// on a display of its own with a window manager: a whole game on the smallest shape up to the
+// name in the list, and deleting a full list from the list button.
+#include "Board.h"
+#include "HighScore.h"
+#include "HighScoreStore.h"
+#include "Pictures.h"
+#include "Scrambler.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace quadrolix;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Quadrolix") + QChar(0x00A0);
+
+bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// A virtual screen with a window manager, for the whole test program.
+class Display {
+public:
+    Display() {
+        for (int n = 90 + int(::getpid() % 400); n < 999 && m_name.isEmpty(); ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
+                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            auto x = std::make_unique<QProcess>();
+            x->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            x->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), "-screen", "0",
+                                              "1280x1024x24", "-nolisten", "tcp"});
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            if (!x->waitForStarted() ||
+                !waitFor([&] { return QFile::exists(socket) || x->state() != QProcess::Running; },
+                         5000) ||
+                x->state() != QProcess::Running) {
+                x->kill();
+                x->waitForFinished();
+                continue;
+            }
+            m_xvfb = std::move(x);
+            m_name = QStringLiteral(":%1").arg(n);
+        }
+        if (m_name.isEmpty()) return;
+        m_wm = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_name);
+        m_wm->setProcessEnvironment(env);
+        m_wm->start(QStringLiteral("openbox"), {});
+        m_wm->waitForStarted();
+        QThread::msleep(500);
+    }
+    ~Display() {
+        for (QProcess* p : {m_wm.get(), m_xvfb.get()}) {
+            if (!p) continue;
+            p->terminate();
+            if (!p->waitForFinished(3000)) p->kill();
+        }
+    }
+    QString name() const { return m_name; }
+
+private:
+    std::unique_ptr<QProcess> m_xvfb;
+    std::unique_ptr<QProcess> m_wm;
+    QString m_name;
+};
+
+Display& display() {
+    static Display d;
+    return d;
+}
+
+QString q(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file without the block of one section: its "[name]" line up to the next section.
+QByteArray withoutSection(const QByteArray& file, const QByteArray& section) {
+    QList<QByteArray> lines = file.split('\n');
+    QByteArray out;
+    bool skipping = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& l = lines[i];
+        if (l.startsWith('[')) skipping = l.trimmed() == "[" + section + "]";
+        if (skipping) continue;
+        out += l;
+        if (i + 1 < lines.size()) out += '\n';
+    }
+    return out;
+}
+
+class EndProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(display().name().isEmpty()) << "no virtual display";
+        QDir home(m_home.path());
+        home.mkpath("Documents");
+        home.mkpath("config");
+        home.mkpath("run");
+        QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner |
+                                                        QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("DISPLAY", display().name());
+        m_env.insert("HOME", m_home.path());
+        m_env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        m_env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        m_env.remove("XDG_DOCUMENTS_DIR");
+        m_env.insert("LC_ALL", "C.UTF-8");
+        m_env.remove("QT_QPA_PLATFORM");
+    }
+
+    void TearDown() override {
+        if (!m_program || m_program->state() == QProcess::NotRunning) return;
+        m_program->terminate();
+        if (!m_program->waitForFinished(5000)) m_program->kill();
+        m_program->waitForFinished();
+    }
+
+    void options(int stelle, int status, bool antwort) {
+        SettingsFile f(settingsPath());
+        f.writeInteger(u"optionen", u"stelle", stelle);
+        f.writeInteger(u"optionen", u"status", status);
+        f.writeInteger(u"optionen", u"hell", 2);
+        f.writeBool(u"optionen", u"antwort", antwort);
+    }
+
+    // Starts the program and waits until its window shows the yellow outline of the board
+    // whose first dot is at (x0, y0); the window's place is then known.
+    void start(int x0, int y0) {
+        m_program = std::make_unique<QProcess>();
+        m_program->setProcessEnvironment(m_env);
+        m_program->setWorkingDirectory(m_cwd.path());
+        m_program->setProcessChannelMode(QProcess::ForwardedChannels);
+        m_program->start(QStringLiteral(QUADROLIX_PROGRAM), {});
+        ASSERT_TRUE(m_program->waitForStarted());
+        QString id;
+        ASSERT_TRUE(waitFor([&] {
+            id = xdo({"search", "--onlyvisible", "--name", QStringLiteral("^%1$").arg(kCaption)})
+                     .section('\n', 0, 0);
+            return !id.isEmpty();
+        })) << "no window";
+        for (const QString& line : xdo({"getwindowgeometry", "--shell", id}).split('\n')) {
+            if (line.startsWith("X=")) m_origin.setX(line.mid(2).toInt());
+            if (line.startsWith("Y=")) m_origin.setY(line.mid(2).toInt());
+        }
+        ASSERT_TRUE(waitFor([&] { return pixel(x0 - 2, y0 + 50) == QColor(0xFF, 0xFF, 0x00); }))
+            << "no board on the screen";
+    }
+
+    QString xdo(const QStringList& args) {
+        QProcess x;
+        QProcessEnvironment env;
+        env.insert("DISPLAY", display().name());
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        env.insert("LC_ALL", "C.UTF-8");
+        x.setProcessEnvironment(env);
+        x.start(QStringLiteral("xdotool"), args);
+        x.waitForFinished(10000);
+        QString out = QString::fromUtf8(x.readAllStandardOutput());
+        while (out.endsWith('\n'))
+            out.chop(1);
+        return out;
+    }
+
+    // The pointer to a point of the main window (window pixels), and a click there.
+    void moveTo(QPoint p) {
+        const QPoint s = m_origin + p;
+        xdo({"mousemove", "--sync", QString::number(s.x()), QString::number(s.y())});
+    }
+    void clickAt(QPoint p) {
+        moveTo(p);
+        QThread::msleep(60);
+        moveTo(p + QPoint(0, 1));
+        QThread::msleep(60);
+        xdo({"click", "1"});
+    }
+    void key(const QString& k) { xdo({"key", k}); }
+
+    QImage screen() {
+        QProcess grab;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display().name());
+        grab.setProcessEnvironment(env);
+        grab.start("import", {"-window", "root", "png:-"});
+        grab.waitForFinished(10000);
+        m_shot = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+        return m_shot;
+    }
+    // A pixel of the main window in a fresh screen shot, or of the last shot.
+    QColor pixel(int x, int y) {
+        screen();
+        return shotPixel(x, y);
+    }
+    QColor shotPixel(int x, int y) const {
+        const QPoint s = m_origin + QPoint(x, y);
+        return m_shot.isNull() || !m_shot.rect().contains(s) ? QColor() : m_shot.pixelColor(s);
+    }
+
+    // The two end-of-game dialogs by their frames (window pixels of the main window): the
+    // result dialog centred on it, the high-score dialog above its bottom edge.
+    bool resultShown() { return pixel(207 + 2, 158 + 100) == QColor(0x00, 0x70, 0xF0); }
+    bool listShown() { return pixel(126 + 2, 125 + 200) == QColor(0xF0, 0x70, 0x00); }
+
+    QString settingsPath() const { return m_home.filePath("Documents/Quadrolix_x.mrk"); }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_cwd;
+    QProcessEnvironment m_env;
+    std::unique_ptr<QProcess> m_program;
+    QPoint m_origin;
+    QImage m_shot;
+};
+
+// What the screen shows of a board: which lines are drawn, which boxes are claimed.
+struct BoardOnScreen {
+    Geometry g;
+    int columns = 0;
+    int rows = 0;
+
+    static bool drawnColour(QColor c) {
+        return c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xF5, 0x00, 0x00);
+    }
+    // The middle of vertical line (i, j) and of horizontal line (i, j).
+    QPoint vertical(int i, int j) const { return {g.dotX(i), g.dotY(j) + 12}; }
+    QPoint horizontal(int i, int j) const { return {g.dotX(i) + 9, g.dotY(j)}; }
+};
+
+} // namespace
+
+TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
+    constexpr int kShape = 5; // 9 x 5 boxes: with the delay setting off, 23 points decide
+    options(kShape, 0, false);
+    BoardOnScreen b;
+    b.columns = gridShape(kShape).columns;
+    b.rows = gridShape(kShape).rows;
+    b.g = boardGeometry(b.columns, b.rows);
+    start(b.g.x0, b.g.y0);
+    const QPoint away(100, 520); // off the board: no preview under the pointer in a shot
+
+    // The start button, then the lottery and perhaps the computer's first turn.
+    clickAt({676 + 38, 444 + 16});
+    moveTo(away);
+
+    auto lineDrawn = [&](bool vertical, int i, int j) {
+        if (vertical && (i == 0 || i == b.columns)) return true; // the outline
+        if (!vertical && (j == 0 || j == b.rows)) return true;
+        const QPoint p = vertical ? b.vertical(i, j) : b.horizontal(i, j);
+        return BoardOnScreen::drawnColour(shotPixel(p.x(), p.y()));
+    };
+    auto sides = [&](int c, int r) {
+        return int(lineDrawn(true, c, r)) + lineDrawn(true, c + 1, r) + lineDrawn(false, c, r) +
+               lineDrawn(false, c, r + 1);
+    };
+    const QImage grn = picture(QStringLiteral("grn"));
+    const QImage rot = picture(QStringLiteral("rot"));
+    auto claimedBy = [&](const QImage& box) {
+        int n = 0;
+        for (int c = 0; c < b.columns; ++c)
+            for (int r = 0; r < b.rows; ++r)
+                n += shotPixel(b.g.dotX(c) + 10, b.g.dotY(r) + 12) == box.pixelColor(10, 12);
+        return n;
+    };
+    const QPoint outline(b.g.x0 - 2, b.g.y0 + 50);
+    auto over = [&] {
+        const QColor c = shotPixel(outline.x(), outline.y());
+        return c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0x00, 0x00);
+    };
+
+    // Play: take a box with three sides; else a line that offers none; else any line.
+    int player = -1, computer = -1;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 180000) {
+        // The board at rest: three equal shots in a row (the computer's lines blink faster).
+        QImage last;
+        int same = 0;
+        while (same < 3) {
+            const QImage now = screen().copy(QRect(m_origin + QPoint(b.g.x0 - 4, b.g.y0 - 4),
+                                                   QSize(b.columns * 19 + 9, b.rows * 24 + 9)));
+            same = now == last ? same + 1 : 0;
+            last = now;
+            if (over()) break;
+            QThread::msleep(120);
+        }
+        if (over()) {
+            player = claimedBy(grn);
+            computer = claimedBy(rot);
+            break;
+        }
+        struct Move {
+            bool vertical;
+            int i, j;
+            int score;
+        };
+        std::vector<Move> moves;
+        for (int i = 1; i < b.columns; ++i)
+            for (int j = 0; j < b.rows; ++j)
+                if (!lineDrawn(true, i, j)) {
+                    const int left = sides(i - 1, j), right = sides(i, j);
+                    moves.push_back(
+                        {true, i, j, (left == 3 || right == 3) ? 2 : (left < 2 && right < 2)});
+                }
+        for (int i = 0; i < b.columns; ++i)
+            for (int j = 1; j < b.rows; ++j)
+                if (!lineDrawn(false, i, j)) {
+                    const int above = sides(i, j - 1), below = sides(i, j);
+                    moves.push_back(
+                        {false, i, j, (above == 3 || below == 3) ? 2 : (above < 2 && below < 2)});
+                }
+        ASSERT_FALSE(moves.empty()) << "no open line, yet the game goes on";
+        const Move m = *std::max_element(moves.begin(), moves.end(),
+                                         [](auto& a, auto& c) { return a.score < c.score; });
+        clickAt(m.vertical ? b.vertical(m.i, m.j) : b.horizontal(m.i, m.j));
+        moveTo(away);
+        QThread::msleep(150);
+    }
+    ASSERT_GE(player, 0) << "the game did not end";
+    EXPECT_TRUE(player > 22 || computer > 22) << player << " : " << computer;
+    ASSERT_GT(player, 0) << "no box for the player: nothing to enter";
+
+    // The result: Esc keeps it, Enter takes it away and the list follows.
+    ASSERT_TRUE(waitFor([&] { return resultShown(); })) << "no result dialog";
+    key("Escape");
+    QThread::msleep(400);
+    EXPECT_TRUE(resultShown()) << "Esc closed the result";
+    key("Return");
+    ASSERT_TRUE(waitFor([&] { return listShown(); })) << "no high-score dialog";
+    EXPECT_FALSE(resultShown());
+    xdo({"type", "--delay", "60", "erika"});
+    QThread::msleep(200);
+    key("Return");
+    ASSERT_TRUE(waitFor([&] { return !listShown(); })) << "the list stayed";
+
+    // The line as stored, read back through the scrambler.
+    ASSERT_TRUE(waitFor(
+        [&] { return !SettingsFile(settingsPath()).readString(u"Standard45", u"L0").isEmpty(); }));
+    const QString stored = SettingsFile(settingsPath()).readString(u"Standard45", u"L0");
+    const std::u16string line = decodieren(stored.toStdU16String());
+    const std::u16string winner = player > computer ? u"SP" : u"PC";
+    EXPECT_EQ(q(line),
+              q(completeLine(myformat2(1) + scoreText(std::uint16_t(player)), u"Erika", winner)));
+    EXPECT_EQ(line.substr(0, 4), u"\u00A01. ");
+    EXPECT_EQ(line.substr(8, 5), u"Erika");
+    EXPECT_EQ(line.substr(35), winner);
+    EXPECT_EQ(HighScoreStore(settingsPath()).lesen(u"Standard45")[1], emptyLine(2));
+}
+
+TEST_F(EndProgram, DeletingAFullListFromTheListButton) {
+    options(3, 2, true); // the list of "Exakt" on shape 3: Exakt187
+    const auto filled = [](int from) {
+        HighScoreList lines;
+        for (int i = 0; i < kListLength; ++i)
+            lines[std::size_t(i)] = completeLine(
+                myformat2(i + 1) + scoreText(std::uint16_t(from - i)), u"Spieler", u"SP");
+        return lines;
+    };
+    HighScoreStore(settingsPath()).schreiben(u"Standard187", filled(90));
+    HighScoreStore(settingsPath()).schreiben(u"Exakt187", filled(150));
+    HighScoreStore(settingsPath()).schreiben(u"Zerstreut45", filled(40));
+    {
+        QFile f(settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("; a note of the player's\n[Exakt45]\nL0=5\n");
+    }
+    const QByteArray before = fileBytes(settingsPath());
+    start(185, 188);
+
+    clickAt({644 + 15, 24 + 15}); // best
+    ASSERT_TRUE(waitFor([&] { return listShown(); })) << "no high-score dialog";
+    const QPoint dialog(126, 125);                // the high-score dialog, in main-window pixels
+    clickAt(dialog + QPoint(265 + 55, 398 + 16)); // "Liste löschen"
+    const QPoint question = dialog + QPoint((525 - 405) / 2, (463 - 230) / 2);
+    ASSERT_TRUE(waitFor([&] {
+        return pixel(question.x() + 2, question.y() + 100) == QColor(0x00, 0x70, 0xF0);
+    })) << "no question";
+    EXPECT_EQ(fileBytes(settingsPath()), before) << "deleted before the answer";
+    clickAt(question + QPoint(277 + 38, 160 + 16)); // OK
+    ASSERT_TRUE(waitFor([&] {
+        return SettingsFile(settingsPath()).readString(u"Exakt187", u"L0").isEmpty();
+    })) << "the list is still there";
+    EXPECT_TRUE(listShown());
+    // Every other section, the note included, stays as it was, byte for byte.
+    EXPECT_EQ(fileBytes(settingsPath()), withoutSection(before, "Exakt187"));
+    // The emptied list has no delete button left: OK alone, in the middle, closes it.
+    clickAt(dialog + QPoint(224 + 38, 398 + 16));
+    EXPECT_TRUE(waitFor([&] { return !listShown(); })) << "the list stayed";
+    EXPECT_EQ(m_program->state(), QProcess::Running);
+}
