@@ -243,9 +243,9 @@ struct BoardOnScreen {
     int columns = 0;
     int rows = 0;
 
-    static bool drawnColour(QColor c) {
-        return c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xF5, 0x00, 0x00);
-    }
+    // An open line shows the grid colour of brightness 2; a drawn one the side's colour, or
+    // the picture of the box it completed.
+    static bool drawnColour(QColor c) { return c != QColor(0x30, 0x60, 0x96); }
     // The middle of vertical line (i, j) and of horizontal line (i, j).
     QPoint vertical(int i, int j) const { return {g.dotX(i), g.dotY(j) + 12}; }
     QPoint horizontal(int i, int j) const { return {g.dotX(i) + 9, g.dotY(j)}; }
@@ -292,22 +292,21 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
         return c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0x00, 0x00);
     };
 
-    // Play: take a box with three sides; else a line that offers none; else any line.
+    // Play: take a box with three sides; else a line that offers none; else any line. It is
+    // the player's turn while the abort button shows (its grey copy while the computer moves).
+    const QImage abb = picture(QStringLiteral("abb"));
+    auto playersTurn = [&] {
+        for (int y = 0; y < abb.height(); y += 4)
+            for (int x = 0; x < abb.width(); x += 4)
+                if (abb.pixelColor(x, y).alpha() == 255 &&
+                    shotPixel(676 + x, 444 + y) != abb.pixelColor(x, y))
+                    return false;
+        return true;
+    };
     int player = -1, computer = -1;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 180000) {
-        // The board at rest: three equal shots in a row (the computer's lines blink faster).
-        QImage last;
-        int same = 0;
-        while (same < 3) {
-            const QImage now = screen().copy(QRect(m_origin + QPoint(b.g.x0 - 4, b.g.y0 - 4),
-                                                   QSize(b.columns * 19 + 9, b.rows * 24 + 9)));
-            same = now == last ? same + 1 : 0;
-            last = now;
-            if (over()) break;
-            QThread::msleep(120);
-        }
+    for (int turn = 0; turn < 60; ++turn) {
+        ASSERT_TRUE(waitFor([&] { return screen(), over() || playersTurn(); }, 30000))
+            << "neither the player's turn nor the end";
         if (over()) {
             player = claimedBy(grn);
             computer = claimedBy(rot);
@@ -336,9 +335,11 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
         ASSERT_FALSE(moves.empty()) << "no open line, yet the game goes on";
         const Move m = *std::max_element(moves.begin(), moves.end(),
                                          [](auto& a, auto& c) { return a.score < c.score; });
-        clickAt(m.vertical ? b.vertical(m.i, m.j) : b.horizontal(m.i, m.j));
+        const QPoint at = m.vertical ? b.vertical(m.i, m.j) : b.horizontal(m.i, m.j);
+        clickAt(at);
         moveTo(away);
-        QThread::msleep(150);
+        ASSERT_TRUE(waitFor([&] { return screen(), lineDrawn(m.vertical, m.i, m.j); }, 5000))
+            << "the line was not drawn";
     }
     ASSERT_GE(player, 0) << "the game did not end";
     EXPECT_TRUE(player > 22 || computer > 22) << player << " : " << computer;
