@@ -385,6 +385,38 @@ TEST(HighScoreDialog, OkStaysCoveredUntilThereIsAName) {
               completeLine(myformat2(1) + u"023", u"Jo", u"SP"));
 }
 
+namespace {
+// Counts the Enter releases a window gets.
+class Releases : public QObject {
+public:
+    explicit Releases(QObject* target) { target->installEventFilter(this); }
+    int enter = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            enter += k == Qt::Key_Return || k == Qt::Key_Enter;
+        }
+        return false;
+    }
+};
+} // namespace
+
+TEST(HighScoreDialog, TheEnterThatClosesItPressesNothingInTheMainWindow) {
+    TestWindow w({.stelle = 5});
+    Releases main(&w.form());
+    entryDialog(w, [&](TForm6& d) {
+        typeText(d.Edit1, "Jo");
+        QTest::keyPress(d.Edit1, Qt::Key_Return);
+        EXPECT_TRUE(d.isHidden());
+        // The key comes up where the focus went: the main window does not see it ...
+        QTest::keyRelease(&w.form(), Qt::Key_Return);
+        EXPECT_EQ(main.enter, 0);
+    });
+    // ... but the next one.
+    QTest::keyClick(&w.form(), Qt::Key_Return);
+    EXPECT_EQ(main.enter, 1);
+}
+
 TEST(HighScoreDialog, EnterWithThePointerOutsidePressesTheMainWindowButtonUnderIt) {
     TestWindow w({.stelle = 5});
     std::vector<std::pair<QObject*, Qt::MouseButton>> pressed;

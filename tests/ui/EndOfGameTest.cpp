@@ -128,9 +128,16 @@ TEST(EndOfGame, NoPointsEveryEffectInOrder) {
     startGame(w.form(), false);
     answerDialogs(w, clickOk());
     QString status;
+    bool ownBackground = false;
     const auto answer = w.pacer().onIdle;
     w.pacer().onIdle = [&] {
-        if (!w->form6().isHidden()) status = w->form6().Label2->text();
+        const TForm6& d = w->form6();
+        if (!d.isHidden()) {
+            status = d.Label2->text();
+            ownBackground = !d.Label2->transparent() && d.Label2->colour() == QColor(Qt::red) &&
+                            d.Label2->background() == QColor(0xFF, 0xFF, 0xCE) &&
+                            d.Label2->x() == (525 - d.Label2->width()) / 2;
+        }
         answer();
     };
     const QByteArray before = fileBytes(w.settingsPath());
@@ -145,6 +152,7 @@ TEST(EndOfGame, NoPointsEveryEffectInOrder) {
                          idleAgain(false);
     EXPECT_EQ(effects.log, expected);
     EXPECT_EQ(status, " 0  wird nicht eingetragen. ");
+    EXPECT_TRUE(ownBackground); // red on its own pale yellow, centred
     EXPECT_EQ(fileBytes(w.settingsPath()), before);
 }
 
