@@ -28,8 +28,9 @@ public:
 
     // The frame drawn into the background picture, in the active or inactive look.
     virtual void rahmen(bool active);
-    // The high-score dialog's name entry and its grey cover, asked for by the close question;
-    // the other dialogs have neither.
+
+    // The close question asks before a name being entered for the high-score list is lost,
+    // and greys that dialog while it asks. Only the high-score dialog has a name field.
     virtual bool nameEntryShowing() const { return false; }
     virtual void setGreyCover(bool) {}
 
