@@ -8,9 +8,6 @@
 #include <QLineEdit>
 
 #include <array>
-#include <memory>
-
-class QStyle;
 
 namespace quadrolix::ui {
 
@@ -93,7 +90,6 @@ private:
     std::array<Label*, kListLength> m_lines{};
     HighScoreList m_list;
     NameValidator* m_validator = nullptr;
-    std::unique_ptr<QStyle> m_caretStyle;
     bool m_swallowEnterRelease = false;
 };
 
