@@ -16,7 +16,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <cmath>
 #include <stdexcept>
@@ -63,8 +65,8 @@ p.note { font-family: 'Liberation Sans'; font-size: 9.5pt; background-color: #EE
 td { font-family: 'Liberation Sans'; font-size: 9.5pt; line-height: 115%; }
 th { font-family: 'Liberation Sans'; font-size: 9.5pt; font-weight: bold; background-color: #DCE6F2;
      text-align: left; }
-td.toc { font-family: 'Liberation Serif'; font-size: 11pt; }
-td.tocchapter { font-family: 'Liberation Sans'; font-size: 11pt; font-weight: bold; }
+td.toc { font-family: 'Liberation Serif'; font-size: 10pt; line-height: 100%; }
+td.tocchapter { font-family: 'Liberation Sans'; font-size: 10pt; font-weight: bold; line-height: 100%; }
 span.key { font-family: 'Liberation Sans'; font-weight: bold; font-size: 9.5pt;
            background-color: #E6E9EE; }
 span.file { font-family: 'DejaVu Sans Mono'; font-size: 9pt; }
@@ -85,15 +87,15 @@ QString expandTables(QString html) {
 
 QString tocHtml(const QList<Heading>& headings, const QList<int>& pages) {
     QString html = QStringLiteral("<p class=\"toctitle\">Inhalt</p>\n"
-                                  "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">\n");
+                                  "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
     for (int k = 0; k < headings.size(); ++k) {
         const Heading& h = headings[k];
         const QString page = pages.isEmpty() ? QStringLiteral("00") : QString::number(pages[k]);
         if (h.level == 1) {
             html += QStringLiteral("<tr><td class=\"tocchapter\" width=\"7%\" style=\"padding-top: "
-                                   "9px\">%1</td><td class=\"tocchapter\" colspan=\"2\" "
-                                   "style=\"padding-top: 9px\">%2</td><td class=\"tocchapter\" "
-                                   "align=\"right\" style=\"padding-top: 9px\">%3</td></tr>\n")
+                                   "5px\">%1</td><td class=\"tocchapter\" colspan=\"2\" "
+                                   "style=\"padding-top: 5px\">%2</td><td class=\"tocchapter\" "
+                                   "align=\"right\" style=\"padding-top: 5px\">%3</td></tr>\n")
                         .arg(h.number, h.title, page);
         } else {
             html += QStringLiteral("<tr><td></td><td class=\"toc\" width=\"7%\">%1</td>"
@@ -141,28 +143,75 @@ void breakBefore(const QTextBlock& block) {
     QTextCursor(block).setBlockFormat(f);
 }
 
-// Keeps every heading on the page of the text that follows it, and every picture on the page
-// of its caption, by moving them to the next page where the page would part them.
+// A paragraph that the page parts so that one of its lines stands alone.
+bool lonelyLine(QTextDocument& doc, const QTextBlock& block, double pageHeight) {
+    const QTextLayout* tl = block.layout();
+    if (!tl || tl->lineCount() < 2 || QTextCursor(block).currentTable()) return false;
+    const QRectF r = doc.documentLayout()->blockBoundingRect(block);
+    const double origin = r.top() - tl->boundingRect().top();
+    const int first = pageOf(origin + tl->lineAt(0).y(), pageHeight);
+    int onFirst = 0;
+    for (int k = 0; k < tl->lineCount(); ++k)
+        onFirst += pageOf(origin + tl->lineAt(k).y(), pageHeight) == first;
+    const int rest = tl->lineCount() - onFirst;
+    return rest > 0 && (onFirst == 1 || rest == 1);
+}
+
+void breakBefore(QTextFrame* frame) {
+    QTextFrameFormat f = frame->frameFormat();
+    f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    frame->setFrameFormat(f);
+}
+
+// Keeps every heading on the page of the text that follows it, every picture on the page of its
+// caption and every table that fits on a page on one page, by moving them to the next page where
+// the page would part them.
 void keepTogether(QTextDocument& doc) {
     const double pageHeight = doc.pageSize().height();
+    auto atTop = [](const QTextBlock& b) {
+        return (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
+    };
     for (int round = 0; round < 200; ++round) {
         bool moved = false;
+        // Tables first: moving one can part a heading from it, which the blocks then mend.
+        for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+            if (frame->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const QRectF r = doc.documentLayout()->frameBoundingRect(frame);
+            if (r.height() < pageHeight * 0.9 &&
+                pageOf(r.top(), pageHeight) != pageOf(r.bottom() - 1, pageHeight)) {
+                breakBefore(frame);
+                moved = true;
+                break;
+            }
+        }
         for (QTextBlock b = doc.begin(); b.isValid() && !moved; b = b.next()) {
             const QTextBlock next = b.next();
             if (!next.isValid()) break;
-            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-                // Already at the top of a page.
-                if (b.blockFormat().headingLevel() == 0 && !isFigure(b)) continue;
-            }
+            if (atTop(b)) continue;
             const bool heading = b.blockFormat().headingLevel() > 0;
             const bool figure = isFigure(b) && next.text().startsWith(QStringLiteral("Abbildung"));
-            if (!heading && !figure) continue;
+            if (!heading && !figure) {
+                // No single line of a paragraph alone at the foot or the head of a page.
+                if (lonelyLine(doc, b, pageHeight)) {
+                    breakBefore(b);
+                    moved = true;
+                }
+                continue;
+            }
             const Span mine = lines(doc, b);
             const Span theirs = lines(doc, next);
             const int from = pageOf(mine.top, pageHeight);
             const int to = pageOf(figure ? theirs.bottom - 1 : theirs.top, pageHeight);
-            if (from != to &&
-                !(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+            if (from != to) {
+                // A table moved to the next page takes its heading along: the break goes
+                // before the heading instead.
+                if (QTextTable* table = QTextCursor(next).currentTable()) {
+                    QTextTableFormat f = table->format();
+                    f.setPageBreakPolicy(f.pageBreakPolicy() &
+                                         ~QTextFormat::PageBreak_AlwaysBefore);
+                    table->setFormat(f);
+                }
                 breakBefore(b);
                 moved = true;
             }

@@ -67,7 +67,7 @@ Prepared prepare(const QStringList& chapters) {
                 if (src.isEmpty()) throw MarkupError("a figure without src");
                 ++figureNumber;
                 const QString label = QStringLiteral("Abbildung %1").arg(figureNumber);
-                target(attr.value(QStringLiteral("id"), src), label);
+                target(attr.value(QStringLiteral("id"), QStringLiteral("abb-") + src), label);
                 const QString width = attr.value(QStringLiteral("width"));
                 html += QStringLiteral(
                             "<p class=\"figure\" align=\"center\"><img src=\"fig:%1\"%2></p>\n"

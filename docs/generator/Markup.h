@@ -5,7 +5,8 @@
 //   <h2 id="ende">Das Spielende</h2>       a section, numbered 1.1, 1.2, ...
 //   <figure src="spiel" width="480">Text</figure>
 //                                          a picture by its name (see Figures.h), centred, with
-//                                          the caption "Abbildung N: Text" under it
+//                                          the caption "Abbildung N: Text" under it; its id
+//                                          is "abb-spiel" unless it names one (id="...")
 //   <ref to="ende"/>                       "Abschnitt 1.2", "Kapitel 1" or "Abbildung N"
 //   <img src="fig:knopf-gtt">              a picture inside the text, at its natural size
 #pragma once
