@@ -276,8 +276,9 @@ struct MidGame {
         // The player points at the open line that costs least: one beside the fewest sides.
         const Board& b = scene.game().board;
         int best = 99;
-        for (int c = 0; c < b.columns(); ++c)
-            for (int r = 0; r < b.rows(); ++r)
+        // Away from the edge, so the close-up shows board on every side.
+        for (int c = 3; c < b.columns() - 3; ++c)
+            for (int r = 2; r < b.rows() - 2; ++r)
                 for (bool v : {true, false}) {
                     const bool open = v ? b.isOpenVertical(c, r) : b.isOpenHorizontal(c, r);
                     if (!open) continue;

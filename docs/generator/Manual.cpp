@@ -78,7 +78,8 @@ QString expandTables(QString html) {
     html.replace(QStringLiteral("<table class=\"grid\">"),
                  QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                                 "border=\"1\" style=\"border-collapse: collapse; "
-                                "border-color: #A9B6C8; border-style: solid;\">"));
+                                "border-color: #A9B6C8; border-style: solid; "
+                                "margin-top: 2px; margin-bottom: 10px;\">"));
     html.replace(QStringLiteral("<table class=\"plain\">"),
                  QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                                 "border=\"0\">"));
@@ -204,8 +205,14 @@ void keepTogether(QTextDocument& doc) {
             const int from = pageOf(mine.top, pageHeight);
             const int to = pageOf(figure ? theirs.bottom - 1 : theirs.top, pageHeight);
             if (from != to) {
-                // A table moved to the next page takes its heading along: the break goes
-                // before the heading instead.
+                // A table or paragraph moved to the next page takes its heading along: the
+                // break goes before the heading instead.
+                if (heading && atTop(next)) {
+                    QTextBlockFormat f = next.blockFormat();
+                    f.setPageBreakPolicy(f.pageBreakPolicy() &
+                                         ~QTextFormat::PageBreak_AlwaysBefore);
+                    QTextCursor(next).setBlockFormat(f);
+                }
                 if (QTextTable* table = QTextCursor(next).currentTable()) {
                     QTextTableFormat f = table->format();
                     f.setPageBreakPolicy(f.pageBreakPolicy() &
@@ -402,7 +409,9 @@ void writeManual(const ManualSource& source, const QString& pdfPath) {
             p.save();
             p.translate(mm(kLeftMm), mm(kTopMm) - k * body.height());
             QAbstractTextDocumentLayout::PaintContext ctx;
-            ctx.clip = QRectF(0, k * body.height(), body.width(), body.height());
+            // Lines that only touch the page's edge belong to the neighbouring page: drawn
+            // here too, they would be clipped out of sight but stay in the text of this page.
+            ctx.clip = QRectF(0, k * body.height() + 1, body.width(), body.height() - 2);
             ctx.palette.setColor(QPalette::Text, kInk);
             p.setClipRect(ctx.clip);
             doc.documentLayout()->draw(&p, ctx);
