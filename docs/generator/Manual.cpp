@@ -188,10 +188,10 @@ void keepTogether(QTextDocument& doc) {
         }
         for (QTextBlock b = doc.begin(); b.isValid() && !moved; b = b.next()) {
             const QTextBlock next = b.next();
-            if (!next.isValid()) break;
             if (atTop(b)) continue;
-            const bool heading = b.blockFormat().headingLevel() > 0;
-            const bool figure = isFigure(b) && next.text().startsWith(QStringLiteral("Abbildung"));
+            const bool heading = next.isValid() && b.blockFormat().headingLevel() > 0;
+            const bool figure = next.isValid() && isFigure(b) &&
+                                next.text().startsWith(QStringLiteral("Abbildung"));
             if (!heading && !figure) {
                 // No single line of a paragraph alone at the foot or the head of a page.
                 if (lonelyLine(doc, b, pageHeight)) {
