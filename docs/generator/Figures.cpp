@@ -641,7 +641,9 @@ const std::map<QString, Maker>& makers() {
         std::map<QString, Maker> m{
             {QStringLiteral("fenster"), annotatedWindow},
             {QStringLiteral("spiel"), [] { return sharp(playingWindow(), 2); }},
-            {QStringLiteral("ende"), [] { return sharp(endWindow(), 2); }},
+            // The board and the side panel, where the end shows.
+            {QStringLiteral("ende"),
+             [] { return crop(endWindow(), QRect(236, 100, 552, 322), 2); }},
             {QStringLiteral("linie"), lineCloseUp},
             {QStringLiteral("kaestchen"), boxCloseUp},
             {QStringLiteral("sterne"), starsBoard},
