@@ -302,3 +302,22 @@ TEST_F(Program, ACrashLeavesNoLockThatBlocksTheNextStart) {
     EXPECT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "next start blocked";
     EXPECT_EQ(next.state(), QProcess::Running);
 }
+
+TEST_F(Program, InAWaylandSessionWithX11ItRunsOnX11) {
+    // A Wayland session whose compositor also offers X11 (XWayland): the program must choose X11,
+    // where it may place its windows and move the pointer, without trying Wayland first (which
+    // Qt would report on the terminal).
+    m_env.insert("WAYLAND_DISPLAY", "wayland-quadrolix-test");
+    m_env.insert("XDG_SESSION_TYPE", "wayland");
+    QProcess p;
+    p.setProcessEnvironment(m_env);
+    p.setWorkingDirectory(m_cwd.path());
+    p.start(QStringLiteral(QUADROLIX_PROGRAM), {});
+    ASSERT_TRUE(p.waitForStarted());
+    EXPECT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window on the X display";
+    EXPECT_TRUE(waitForBoard()) << "no board on the X display";
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(5000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_FALSE(err.contains("wayland", Qt::CaseInsensitive)) << err.toStdString();
+}
