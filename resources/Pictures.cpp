@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QResource>
 #include <QtEndian>
+
+#include <algorithm>
 
 // The resource compiler's output lives in this static library; it has to be registered once
 // before the first lookup (and outside any namespace).
@@ -60,9 +63,14 @@ std::optional<QImage> readRawImage(QByteArrayView data) {
     return image;
 }
 
-QImage picture(const QString& name) {
+int artScale() {
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
+}
+
+namespace {
+
+QImage embeddedPicture(const QString& path) {
     registerArt();
-    const QString path = QStringLiteral("pic/%1.qxim").arg(name);
     // The pictures are embedded uncompressed: read them in place, without a copy of the file.
     const QResource resource(kRoot + path);
     if (!resource.isValid()) return {};
@@ -70,6 +78,23 @@ QImage picture(const QString& name) {
                            ? readRawImage(QByteArrayView(resource.data(), resource.size()))
                            : readRawImage(resourceBytes(path));
     return image ? *image : QImage();
+}
+
+} // namespace
+
+QImage picture(const QString& name) {
+    return picture(name, artScale());
+}
+
+QImage picture(const QString& name, int scale) {
+    if (scale >= 2) {
+        QImage image = embeddedPicture(QStringLiteral("pic2x/%1.qxim").arg(name));
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2);
+            return image;
+        }
+    }
+    return embeddedPicture(QStringLiteral("pic/%1.qxim").arg(name));
 }
 
 bool hasPicture(const QString& name) {
@@ -82,12 +107,19 @@ QStringList pictureNames() {
 }
 
 PointerShape pointerShape(const QString& name) {
+    return pointerShape(name, artScale());
+}
+
+PointerShape pointerShape(const QString& name, int scale) {
+    constexpr int kPointerSize = 32;
     PointerShape shape;
     shape.curData = resourceBytes(QStringLiteral("cur/%1.cur").arg(name));
     if (shape.curData.isEmpty()) return {};
-    const auto frame = readCur(shape.curData);
+    const auto frame = readCur(shape.curData, kPointerSize * std::clamp(scale, 1, 2));
     if (!frame) return {};
     shape.image = frame->image;
+    // A 64-pixel image is the double-density form of a 32-pixel pointer.
+    shape.image.setDevicePixelRatio(std::max(1, shape.image.width() / kPointerSize));
     shape.hotSpot = frame->hotSpot;
     return shape;
 }

@@ -49,11 +49,14 @@ QByteArray rawImage(const QImage& source) {
     return out.take();
 }
 
-// One entry of the contact sheet: a picture at twice its size with its name and size.
+// One entry of the contact sheet: a picture with its name and size, each of its pixels shown as
+// zoom x zoom sheet pixels (the designed pictures at twice their size, the double-density ones
+// pixel for pixel, so the two stand side by side at the same size).
 struct SheetItem {
     QString label;
     QImage image;
     QPoint hotSpot{-1, -1};
+    int zoom = 2;
 };
 
 void drawChecker(QPainter& p, const QRect& r) {
@@ -88,7 +91,7 @@ QImage contactSheet(const std::vector<std::pair<QString, std::vector<SheetItem>>
         y += kTitle;
         int x = kMargin, rowHeight = 0;
         for (const SheetItem& item : items) {
-            const QSize s = item.image.size() * 2;
+            const QSize s = item.image.size() * item.zoom;
             const int cellW = std::max(s.width(), 90);
             if (x + cellW > kWidth - kMargin && x > kMargin) {
                 x = kMargin;
@@ -112,11 +115,12 @@ QImage contactSheet(const std::vector<std::pair<QString, std::vector<SheetItem>>
     p.setFont(font);
     for (const Placed& pl : placed) {
         const QImage& img = pl.item->image;
-        const QRect r(pl.at, img.size() * 2);
+        const int zoom = pl.item->zoom;
+        const QRect r(pl.at, img.size() * zoom);
         drawChecker(p, r);
-        p.drawImage(r, img); // without smooth transforms: each pixel becomes a 2 x 2 block
+        p.drawImage(r, img); // without smooth transforms: each pixel becomes a zoom x zoom block
         if (pl.item->hotSpot.x() >= 0) {
-            const QPoint h = pl.at + pl.item->hotSpot * 2;
+            const QPoint h = pl.at + pl.item->hotSpot * zoom;
             p.setPen(QColor(0xFF, 0x00, 0xFF));
             p.drawRect(QRect(h, QSize(1, 1)));
         }
@@ -137,7 +141,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"pic", "raw", "cur", "ani"})
+    for (const char* sub : {"pic", "pic2x", "raw", "raw2x", "cur", "ani"})
         if (!out.mkpath(QString::fromLatin1(sub))) return 1;
 
     QString qrc;
@@ -162,27 +166,62 @@ int main(int argc, char** argv) {
     }
     sheet.emplace_back(QStringLiteral("Bilder (doppelte Größe)"), pictureItems);
 
+    // The same pictures painted at double density, for displays of scale 2: the program finds
+    // them by the same name in the folder pic2x.
+    const auto pictures2x = art::pictures(2);
+    std::vector<SheetItem> picture2xItems;
+    for (const auto& pic : pictures2x) {
+        ok =
+            pic.image.save(out.filePath(QStringLiteral("pic2x/%1.png").arg(pic.file)), "PNG") && ok;
+        const QString file = QStringLiteral("raw2x/%1.qxim").arg(pic.file);
+        ok = writeFile(out.filePath(file), rawImage(pic.image)) && ok;
+        entry(QStringLiteral("pic2x/%1.qxim").arg(pic.name), file);
+        picture2xItems.push_back({pic.name, pic.image, {-1, -1}, 1});
+    }
+    sheet.emplace_back(QStringLiteral("Bilder in doppelter Auflösung (Pixel für Pixel)"),
+                       picture2xItems);
+
+    // Every pointer file holds both sizes, 32 and 64 pixels; the program takes the one for its
+    // display.
+    const auto pointers = art::pointers();
+    const auto pointers2x = art::pointers(2);
     std::vector<SheetItem> pointerItems;
-    for (const auto& ptr : art::pointers()) {
+    for (size_t i = 0; i < pointers.size(); ++i) {
+        const auto& ptr = pointers[i];
+        const auto& big = pointers2x[i];
         const QString file = QStringLiteral("cur/%1.cur").arg(ptr.name);
-        ok = writeFile(out.filePath(file), writeCur(ptr.image, ptr.hotSpot)) && ok;
+        ok = writeFile(out.filePath(file),
+                       writeCur(std::vector<CursorFrame>{{ptr.image, ptr.hotSpot},
+                                                         {big.image, big.hotSpot}})) &&
+             ok;
         entry(file, file);
         pointerItems.push_back(
             {QStringLiteral("%1 (%2,%3)").arg(ptr.name).arg(ptr.hotSpot.x()).arg(ptr.hotSpot.y()),
              ptr.image, ptr.hotSpot});
+        pointerItems.push_back(
+            {QStringLiteral("%1 (%2,%3)").arg(big.name).arg(big.hotSpot.x()).arg(big.hotSpot.y()),
+             big.image, big.hotSpot, 1});
     }
     sheet.emplace_back(QStringLiteral("Mauszeiger (Hotspot magenta)"), pointerItems);
 
-    for (const auto& anim : art::animations()) {
+    const auto animations = art::animations();
+    const auto animations2x = art::animations(2);
+    for (size_t a = 0; a < animations.size(); ++a) {
+        const auto& anim = animations[a];
+        const auto& big = animations2x[a];
         const QString file = QStringLiteral("ani/%1.ani").arg(anim.name);
-        ok = writeFile(out.filePath(file),
-                       writeAni(anim.frames, anim.hotSpot, anim.jiffiesPerFrame)) &&
-             ok;
+        std::vector<std::vector<CursorFrame>> sizes;
+        for (size_t i = 0; i < anim.frames.size(); ++i)
+            sizes.push_back({{anim.frames[i], anim.hotSpot}, {big.frames[i], big.hotSpot}});
+        ok = writeFile(out.filePath(file), writeAni(sizes, anim.jiffiesPerFrame)) && ok;
         entry(file, file);
         std::vector<SheetItem> frames;
         for (size_t i = 0; i < anim.frames.size(); ++i)
             frames.push_back(
                 {QStringLiteral("%1 #%2").arg(anim.name).arg(i), anim.frames[i], anim.hotSpot});
+        for (size_t i = 0; i < big.frames.size(); ++i)
+            frames.push_back(
+                {QStringLiteral("%1 #%2").arg(big.name).arg(i), big.frames[i], big.hotSpot, 1});
         sheet.emplace_back(QStringLiteral("Animierter Zeiger \"%1\", %2 ms je Bild")
                                .arg(anim.name)
                                .arg(jiffiesToMs(anim.jiffiesPerFrame)),
