@@ -134,6 +134,9 @@ std::optional<AniCursor> loadAni(const QString& path, int preferredWidth) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     if (file.size() > kMaxFileSize) return std::nullopt;
+    // Read in place where the system can map the file: only the frames used are touched.
+    if (const uchar* mapped = file.map(0, file.size()))
+        return readAni(QByteArrayView(mapped, file.size()), preferredWidth);
     return readAni(file.readAll(), preferredWidth);
 }
 

@@ -18,6 +18,7 @@
 static void registerArt() {
     static const bool done = [] {
         Q_INIT_RESOURCE(quadrolix_art);
+        Q_INIT_RESOURCE(quadrolix_art2x);
         return true;
     }();
     (void)done;
@@ -31,6 +32,11 @@ const QString kRoot = QStringLiteral(":/quadrolix/");
 
 QByteArray resourceBytes(const QString& path) {
     registerArt();
+    // Embedded uncompressed: the bytes are used where they lie, without a copy.
+    const QResource resource(kRoot + path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       qsizetype(resource.size()));
     QFile file(kRoot + path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
@@ -113,7 +119,8 @@ PointerShape pointerShape(const QString& name) {
 PointerShape pointerShape(const QString& name, int scale) {
     constexpr int kPointerSize = 32;
     PointerShape shape;
-    shape.curData = resourceBytes(QStringLiteral("cur/%1.cur").arg(name));
+    shape.curData = resourceBytes(
+        (scale >= 2 ? QStringLiteral("cur2x/%1.cur") : QStringLiteral("cur/%1.cur")).arg(name));
     if (shape.curData.isEmpty()) return {};
     const auto frame = readCur(shape.curData, kPointerSize * std::clamp(scale, 1, 2));
     if (!frame) return {};
@@ -129,7 +136,12 @@ QStringList pointerNames() {
 }
 
 QByteArray animatedPointerData(const QString& name) {
-    return resourceBytes(QStringLiteral("ani/%1.ani").arg(name));
+    return animatedPointerData(name, artScale());
+}
+
+QByteArray animatedPointerData(const QString& name, int scale) {
+    return resourceBytes(
+        (scale >= 2 ? QStringLiteral("ani2x/%1.ani") : QStringLiteral("ani/%1.ani")).arg(name));
 }
 
 } // namespace quadrolix

@@ -30,10 +30,11 @@ QImage picture(const QString& name, int scale);
 bool hasPicture(const QString& name);
 QStringList pictureNames();
 
-// A static pointer: "pfb", "hnd", "pfg", "org", "no", "txt", "uh", "det".
+// A static pointer: "pfb", "hnd", "pfg", "org", "no", "txt", "uh", "det". At scale 2 its file
+// holds both sizes and the 64-pixel one is taken.
 struct PointerShape {
-    QImage image;   // 32 x 32 (at scale 2: 64 x 64 with a device pixel ratio of 2), ARGB32
-    QPoint hotSpot; // a device pixel of the image, as the window system takes it
+    QImage image;       // 32 x 32 (at scale 2: 64 x 64 with a device pixel ratio of 2), ARGB32
+    QPoint hotSpot;     // a device pixel of the image, as the window system takes it
     QByteArray curData; // the embedded .cur file
     bool isNull() const { return image.isNull(); }
 };
@@ -42,8 +43,9 @@ PointerShape pointerShape(const QString& name, int scale);
 QStringList pointerNames();
 
 // The embedded bytes of an animated pointer file ("ei": hourglass; "uh_": turning clock), as
-// the program writes them to its temporary folder; each frame holds both sizes, 32 and 64
-// pixels. Empty for an unknown name.
+// the program writes them to its temporary folder: frames of 32 pixels, or at scale 2 frames
+// that hold both sizes, 32 and 64 pixels. Empty for an unknown name.
 QByteArray animatedPointerData(const QString& name);
+QByteArray animatedPointerData(const QString& name, int scale);
 
 } // namespace quadrolix

@@ -141,15 +141,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"pic", "pic2x", "raw", "raw2x", "cur", "ani"})
+    for (const char* sub : {"pic", "pic2x", "raw", "raw2x", "cur", "cur2x", "ani", "ani2x"})
         if (!out.mkpath(QString::fromLatin1(sub))) return 1;
 
-    QString qrc;
-    QTextStream q(&qrc);
-    q << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/quadrolix\">\n";
-    auto entry = [&q](const QString& alias, const QString& file) {
-        q << "  <file alias=\"" << xmlEscape(alias) << "\">" << xmlEscape(file) << "</file>\n";
+    // Two resource lists: art.qrc with the designed pictures and pointers, art2x.qrc with the
+    // double-density ones. Kept apart, a program at scale 1 touches none of the larger art.
+    QString qrc, qrc2x;
+    QTextStream q(&qrc), q2x(&qrc2x);
+    for (QTextStream* list : {&q, &q2x})
+        *list << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/quadrolix\">\n";
+    auto add = [](QTextStream& list, const QString& alias, const QString& file) {
+        list << "  <file alias=\"" << xmlEscape(alias) << "\">" << xmlEscape(file) << "</file>\n";
     };
+    auto entry = [&](const QString& alias, const QString& file) { add(q, alias, file); };
+    auto entry2x = [&](const QString& alias, const QString& file) { add(q2x, alias, file); };
 
     std::vector<std::pair<QString, std::vector<SheetItem>>> sheet;
     bool ok = true;
@@ -175,14 +180,14 @@ int main(int argc, char** argv) {
             pic.image.save(out.filePath(QStringLiteral("pic2x/%1.png").arg(pic.file)), "PNG") && ok;
         const QString file = QStringLiteral("raw2x/%1.qxim").arg(pic.file);
         ok = writeFile(out.filePath(file), rawImage(pic.image)) && ok;
-        entry(QStringLiteral("pic2x/%1.qxim").arg(pic.name), file);
+        entry2x(QStringLiteral("pic2x/%1.qxim").arg(pic.name), file);
         picture2xItems.push_back({pic.name, pic.image, {-1, -1}, 1});
     }
     sheet.emplace_back(QStringLiteral("Bilder in doppelter Auflösung (Pixel für Pixel)"),
                        picture2xItems);
 
-    // Every pointer file holds both sizes, 32 and 64 pixels; the program takes the one for its
-    // display.
+    // The designed pointer files hold the 32-pixel pointer; those for displays of scale 2 hold
+    // both sizes, 32 and 64 pixels, as pointer files for several displays do.
     const auto pointers = art::pointers();
     const auto pointers2x = art::pointers(2);
     std::vector<SheetItem> pointerItems;
@@ -190,11 +195,14 @@ int main(int argc, char** argv) {
         const auto& ptr = pointers[i];
         const auto& big = pointers2x[i];
         const QString file = QStringLiteral("cur/%1.cur").arg(ptr.name);
-        ok = writeFile(out.filePath(file),
+        ok = writeFile(out.filePath(file), writeCur(ptr.image, ptr.hotSpot)) && ok;
+        entry(file, file);
+        const QString file2x = QStringLiteral("cur2x/%1.cur").arg(ptr.name);
+        ok = writeFile(out.filePath(file2x),
                        writeCur(std::vector<CursorFrame>{{ptr.image, ptr.hotSpot},
                                                          {big.image, big.hotSpot}})) &&
              ok;
-        entry(file, file);
+        entry2x(file2x, file2x);
         pointerItems.push_back(
             {QStringLiteral("%1 (%2,%3)").arg(ptr.name).arg(ptr.hotSpot.x()).arg(ptr.hotSpot.y()),
              ptr.image, ptr.hotSpot});
@@ -210,11 +218,16 @@ int main(int argc, char** argv) {
         const auto& anim = animations[a];
         const auto& big = animations2x[a];
         const QString file = QStringLiteral("ani/%1.ani").arg(anim.name);
+        ok = writeFile(out.filePath(file),
+                       writeAni(anim.frames, anim.hotSpot, anim.jiffiesPerFrame)) &&
+             ok;
+        entry(file, file);
+        const QString file2x = QStringLiteral("ani2x/%1.ani").arg(anim.name);
         std::vector<std::vector<CursorFrame>> sizes;
         for (size_t i = 0; i < anim.frames.size(); ++i)
             sizes.push_back({{anim.frames[i], anim.hotSpot}, {big.frames[i], big.hotSpot}});
-        ok = writeFile(out.filePath(file), writeAni(sizes, anim.jiffiesPerFrame)) && ok;
-        entry(file, file);
+        ok = writeFile(out.filePath(file2x), writeAni(sizes, anim.jiffiesPerFrame)) && ok;
+        entry2x(file2x, file2x);
         std::vector<SheetItem> frames;
         for (size_t i = 0; i < anim.frames.size(); ++i)
             frames.push_back(
@@ -227,9 +240,12 @@ int main(int argc, char** argv) {
                                .arg(jiffiesToMs(anim.jiffiesPerFrame)),
                            frames);
     }
-    q << "</qresource>\n</RCC>\n";
-    q.flush();
+    for (QTextStream* list : {&q, &q2x}) {
+        *list << "</qresource>\n</RCC>\n";
+        list->flush();
+    }
     ok = writeFile(out.filePath(QStringLiteral("art.qrc")), qrc.toUtf8()) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("art2x.qrc")), qrc2x.toUtf8()) && ok;
     ok = contactSheet(sheet).save(out.filePath(QStringLiteral("contact-sheet.png")), "PNG") && ok;
     if (!ok) std::fprintf(stderr, "art generator: could not write every file\n");
     return ok ? 0 : 1;

@@ -1,5 +1,6 @@
 // Every picture and pointer the program asks for exists with its size, fixed pixels and hot spot.
 #include "Pictures.h"
+#include "CursorFile.h"
 #include "RawImage.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +333,10 @@ TEST(Pointers, EveryPointerComesInBothSizesWithItsHotSpotScaled) {
         EXPECT_GT(qAlpha(dense.image.pixel(dense.hotSpot + QPoint(1, 1))) +
                       qAlpha(dense.image.pixel(dense.hotSpot)),
                   100);
-        EXPECT_EQ(dense.curData, designed.curData); // one file holds both
+        // The double-density file holds both sizes, the designed one among them.
+        const auto small = readCur(dense.curData, 32);
+        ASSERT_TRUE(small);
+        EXPECT_EQ(small->image, designed.image);
+        EXPECT_EQ(small->hotSpot, designed.hotSpot);
     }
 }

@@ -251,12 +251,16 @@ TEST(CursorFile, SeveralSizesInOneFileEachWithItsHotSpot) {
 TEST(AniCursor, EmbeddedAnimationsHoldTheDoubleSizeToo) {
     for (const char* name : {"uh_", "ei"}) {
         SCOPED_TRACE(name);
-        const QByteArray data = animatedPointerData(QString::fromLatin1(name));
-        const auto designed = readAni(data, 32);
+        const QByteArray data = animatedPointerData(QString::fromLatin1(name), 2);
+        const auto designed = readAni(animatedPointerData(QString::fromLatin1(name), 1));
         const auto dense = readAni(data, 64);
         ASSERT_TRUE(designed);
         ASSERT_TRUE(dense);
         ASSERT_EQ(dense->steps.size(), designed->steps.size());
+        // The double-density file holds the designed frames too.
+        const auto small = readAni(data, 32);
+        ASSERT_TRUE(small);
+        EXPECT_EQ(small->steps.front().image, designed->steps.front().image);
         for (size_t i = 0; i < dense->steps.size(); ++i) {
             EXPECT_EQ(dense->steps[i].image.size(), QSize(64, 64));
             EXPECT_EQ(dense->steps[i].hotSpot, designed->steps[i].hotSpot * 2);
