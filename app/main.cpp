@@ -1,4 +1,5 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
+#include "DisplayServer.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "SettingsFile.h"
@@ -45,6 +46,8 @@ void endOnSignals(QApplication& app) {
 
 int main(int argc, char** argv) {
     using namespace quadrolix;
+    // X11 where the desktop offers it: the program places its windows and moves the pointer.
+    platform::selectPlatform();
     // A copy that finds the lock taken only wakes the running one: no window, no file.
     platform::SingleInstance instance;
     if (!instance.tryLock()) {
