@@ -10,6 +10,8 @@
 // By default the benchmark starts its own Xvfb, once, with -noreset: a server that resets
 // whenever its last client leaves (as xvfb-run's does) adds 20-25 ms to every start.
 // With --display it uses the caller's $DISPLAY instead.
+#include "Xvfb.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -28,7 +30,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,49 +90,6 @@ struct Start {
 };
 
 // --- The X server ---------------------------------------------------------------------
-
-class Xvfb {
-public:
-    // Starts Xvfb on a free display number (it picks one itself and reports it on a pipe).
-    bool start() {
-        int fds[2];
-        if (::pipe(fds) != 0) return false;
-        m_pid = ::fork();
-        if (m_pid < 0) return false;
-        if (m_pid == 0) {
-            ::close(fds[0]);
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM); // never outlive the benchmark
-            const std::string fd = std::to_string(fds[1]);
-            const int devnull = ::open("/dev/null", O_WRONLY);
-            if (devnull >= 0) {
-                ::dup2(devnull, STDOUT_FILENO);
-                ::dup2(devnull, STDERR_FILENO);
-            }
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp",
-                     "-screen", "0", "1280x1024x24", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        std::string number;
-        char c;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(fds[0]);
-        if (number.empty()) return false;
-        m_display = ":" + number;
-        return true;
-    }
-    ~Xvfb() {
-        if (m_pid <= 0) return;
-        ::kill(m_pid, SIGTERM);
-        ::waitpid(m_pid, nullptr, 0);
-    }
-    const std::string& display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
 
 class XConnection {
 public:
@@ -340,7 +298,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    Xvfb server;
+    quadrolix::bench::Xvfb server;
     std::string display;
     if (ownServer) {
         if (!server.start()) {
