@@ -1,4 +1,5 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
+#include "Fonts.h"
 #include "Platform.h"
 #include "SettingsFile.h"
 #include "Unit1.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The font configuration loads while the application connects to the display.
+    ui::prepareFonts();
     QApplication app(argc, argv); // the program reads nothing from its command line
     QCoreApplication::setApplicationName(ui::kAppTitle);
     endOnSignals(app);

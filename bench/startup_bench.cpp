@@ -85,7 +85,8 @@ Target gameTarget(std::string path) {
 }
 
 struct Start {
-    double ms = 0;
+    double ms = 0;    // exec until the pixels are on the screen
+    double cpuMs = 0; // the process's CPU time, user and system, over its whole run
     long peakKb = 0;
 };
 
@@ -249,7 +250,13 @@ std::optional<Start> startOnce(const Target& target, XConnection& x, const std::
             rusage usage{};
             while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
             }
-            if (result) result->peakKb = usage.ru_maxrss;
+            if (result) {
+                result->peakKb = usage.ru_maxrss;
+                auto ms = [](timeval t) {
+                    return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+                };
+                result->cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+            }
         } else {
             result.reset();
         }
@@ -267,6 +274,7 @@ double median(std::vector<double> v) {
 
 struct Figures {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::vector<double> mb;
 };
 
@@ -333,21 +341,24 @@ int main(int argc, char** argv) {
             }
             if (round < 0) continue;
             figures[t].ms.push_back(s->ms);
+            figures[t].cpuMs.push_back(s->cpuMs);
             figures[t].mb.push_back(double(s->peakKb) / 1024.0);
         }
     }
 
     const double bareMs = median(figures[0].ms), gameMs = median(figures[1].ms);
     const double bareMb = median(figures[0].mb), gameMb = median(figures[1].mb);
-    std::printf("Start-up on %s (%s): exec until the window's pixels are on the screen, peak "
-                "memory;\nmedians of %d alternating starts each\n",
+    std::printf("Start-up on %s (%s): exec until the window's pixels are on the screen, the\n"
+                "process's CPU time and peak memory; medians of %d alternating starts each\n",
                 display.c_str(), ownServer ? "own Xvfb, -noreset" : "$DISPLAY", runs);
+    std::printf("  %-12s %8s  %-15s %8s %9s\n", "", "time", "(min .. max)", "CPU", "memory");
     for (int t = 0; t < 2; ++t) {
         const auto [lo, hi] = std::minmax_element(figures[t].ms.begin(), figures[t].ms.end());
-        std::printf("  %-12s %7.1f ms  (%.1f .. %.1f)   %6.1f MB\n", targets[t].label,
-                    median(figures[t].ms), *lo, *hi, median(figures[t].mb));
+        std::printf("  %-12s %5.1f ms  (%4.1f .. %5.1f)  %5.1f ms  %5.1f MB\n", targets[t].label,
+                    median(figures[t].ms), *lo, *hi, median(figures[t].cpuMs),
+                    median(figures[t].mb));
     }
-    std::printf("  %-12s %7.2fx                   %6.2fx\n", "game / bare", gameMs / bareMs,
-                gameMb / bareMb);
+    std::printf("  %-12s %6.2fx  %-15s %7.2fx %8.2fx\n", "game / bare", gameMs / bareMs, "",
+                median(figures[1].cpuMs) / median(figures[0].cpuMs), gameMb / bareMb);
     return 0;
 }
