@@ -32,8 +32,10 @@ void line(QImage& img, int x1, int y1, int x2, int y2, QColor c) {
     r = r.intersected(img.rect());
     if (r.isEmpty()) return;
     const QRgb px = c.rgb();
+    uchar* bits = img.bits(); // detaches once, not once per row
+    const qsizetype stride = img.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + r.left(), row + r.right() + 1, px);
     }
 }
