@@ -279,8 +279,11 @@ struct Figures {
 };
 
 void usage() {
-    std::fprintf(stderr, "usage: startup_bench [--display] [--runs N] [--game PATH] [--bare PATH]\n"
-                         "  --display  use the X server of $DISPLAY instead of a fresh Xvfb\n");
+    std::fprintf(stderr,
+                 "usage: startup_bench [--display] [--runs N] [--game PATH]... [--bare PATH]\n"
+                 "  --display  use the X server of $DISPLAY instead of a fresh Xvfb\n"
+                 "  --game     the game's program; given more than once, each one is started\n"
+                 "             in turn with the bare window (to compare two builds)\n");
 }
 
 } // namespace
@@ -288,7 +291,7 @@ void usage() {
 int main(int argc, char** argv) {
     bool ownServer = true;
     int runs = 20;
-    std::string game = STARTUP_GAME;
+    std::vector<std::string> games;
     std::string bare = STARTUP_BARE;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -297,14 +300,15 @@ int main(int argc, char** argv) {
         } else if (a == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--game" && i + 1 < argc) {
-            game = argv[++i];
+            games.push_back(fs::absolute(argv[++i]).string()); // the child starts elsewhere
         } else if (a == "--bare" && i + 1 < argc) {
-            bare = argv[++i];
+            bare = fs::absolute(argv[++i]).string();
         } else {
             usage();
             return 2;
         }
     }
+    if (games.empty()) games.emplace_back(STARTUP_GAME);
 
     quadrolix::bench::Xvfb server;
     std::string display;
@@ -328,11 +332,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const Target targets[] = {bareTarget(bare), gameTarget(game)};
-    Figures figures[2];
+    std::vector<Target> targets{bareTarget(bare)};
+    for (const std::string& g : games)
+        targets.push_back(gameTarget(g));
+    std::vector<Figures> figures(targets.size());
     // One start of each first, not counted: it brings the programs and libraries into memory.
     for (int round = -1; round < runs; ++round) {
-        for (int t = 0; t < 2; ++t) {
+        for (std::size_t t = 0; t < targets.size(); ++t) {
             const std::optional<Start> s = startOnce(targets[t], x, display);
             if (!s) {
                 std::fprintf(stderr, "startup_bench: %s (%s) did not show its window\n",
@@ -346,19 +352,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    const double bareMs = median(figures[0].ms), gameMs = median(figures[1].ms);
-    const double bareMb = median(figures[0].mb), gameMb = median(figures[1].mb);
     std::printf("Start-up on %s (%s): exec until the window's pixels are on the screen, the\n"
                 "process's CPU time and peak memory; medians of %d alternating starts each\n",
                 display.c_str(), ownServer ? "own Xvfb, -noreset" : "$DISPLAY", runs);
     std::printf("  %-12s %8s  %-15s %8s %9s\n", "", "time", "(min .. max)", "CPU", "memory");
-    for (int t = 0; t < 2; ++t) {
-        const auto [lo, hi] = std::minmax_element(figures[t].ms.begin(), figures[t].ms.end());
+    const Figures& floor = figures[0];
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+        const Figures& f = figures[t];
+        const auto [lo, hi] = std::minmax_element(f.ms.begin(), f.ms.end());
         std::printf("  %-12s %5.1f ms  (%4.1f .. %5.1f)  %5.1f ms  %5.1f MB\n", targets[t].label,
-                    median(figures[t].ms), *lo, *hi, median(figures[t].cpuMs),
-                    median(figures[t].mb));
+                    median(f.ms), *lo, *hi, median(f.cpuMs), median(f.mb));
+        if (t == 0) continue;
+        std::printf("  %-12s %6.2fx  %-15s %7.2fx %8.2fx\n", "game / bare",
+                    median(f.ms) / median(floor.ms), "", median(f.cpuMs) / median(floor.cpuMs),
+                    median(f.mb) / median(floor.mb));
+        if (games.size() > 1) std::printf("  (%s)\n", targets[t].path.c_str());
     }
-    std::printf("  %-12s %6.2fx  %-15s %7.2fx %8.2fx\n", "game / bare", gameMs / bareMs, "",
-                median(figures[1].cpuMs) / median(figures[0].cpuMs), gameMb / bareMb);
     return 0;
 }
