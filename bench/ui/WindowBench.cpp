@@ -1,6 +1,8 @@
 // The main window's own costs. ArrowStep: one step of the two start arrows (TForm1::Timer1Timer,
 // every 55 ms while the program waits for a game) together with the repaint it causes, in CPU
-// time. OutlineBand: the band around the board that every set-up of a board computes.
+// time. IdleTick: the same step as the idle program lives it, its own timer waking the event
+// loop every 55 ms (so it takes real time: 55 ms an iteration); CPU time per tick is the idle
+// program's cost. OutlineBand: the band around the board that every set-up of a board computes.
 //
 // ArrowStep runs on a real X server, as the program does: the benchmark starts an Xvfb of its own
 // (with --display it uses $DISPLAY), because much of a step's cost lies in handing the
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -112,6 +115,19 @@ void ArrowStep(benchmark::State& state) {
     if (counter.events == 0) state.SkipWithError("the step repainted nothing");
 }
 BENCHMARK(ArrowStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void IdleTick(benchmark::State& state) {
+    TForm1& form = g_window->form();
+    QEventLoop loop;
+    QObject::connect(&form.timer1(), &QTimer::timeout, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection); // after the step: its repaint is then pending
+    form.timer1().start();
+    for (auto _ : state)
+        loop.exec();
+    form.timer1().stop();
+    repaintNow();
+}
+BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Iterations(60);
 
 // The band of every grid shape in turn (the largest, shape 0, first).
 void OutlineBand(benchmark::State& state) {
