@@ -42,7 +42,8 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 constexpr auto kStartLimit = std::chrono::seconds(10);
-constexpr auto kPollPause = std::chrono::microseconds(250);
+constexpr auto kSearchPause = std::chrono::microseconds(1000); // until the window exists
+constexpr auto kPollPause = std::chrono::microseconds(250);    // then for its pixels
 
 // A pixel the window shows once its first frame is on the screen, in window coordinates.
 struct Sample {
@@ -141,37 +142,45 @@ private:
         return a;
     }
 
-    std::optional<std::string> title(xcb_window_t w) {
-        auto* r = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, 0, w, m_netWmName, m_utf8, 0, 256), nullptr);
-        if (!r) return std::nullopt;
-        std::optional<std::string> t;
-        if (r->type == m_utf8)
-            t.emplace(static_cast<const char*>(xcb_get_property_value(r)),
-                      std::size_t(xcb_get_property_value_length(r)));
-        std::free(r);
-        return t;
-    }
-
-    bool viewable(xcb_window_t w) {
-        auto* r = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
-        const bool v = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(r);
-        return v;
-    }
-
-    xcb_window_t findBelow(xcb_window_t parent, const std::string& wanted, int depth) {
-        auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, parent), nullptr);
-        if (!tree) return XCB_NONE;
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        const int n = xcb_query_tree_children_length(tree);
-        std::vector<xcb_window_t> list(children, children + n);
-        std::free(tree);
-        for (xcb_window_t w : list)
-            if (title(w) == wanted && viewable(w)) return w;
-        if (depth > 1)
-            for (xcb_window_t w : list)
-                if (xcb_window_t found = findBelow(w, wanted, depth - 1)) return found;
+    // Breadth first, each level's requests sent at once, so that a search costs the server
+    // (and the program starting on it) few round trips.
+    xcb_window_t findBelow(xcb_window_t top, const std::string& wanted, int depth) {
+        std::vector<xcb_window_t> level{top};
+        for (; depth > 0 && !level.empty(); --depth) {
+            std::vector<xcb_query_tree_cookie_t> trees;
+            for (xcb_window_t w : level)
+                trees.push_back(xcb_query_tree(m_c, w));
+            std::vector<xcb_window_t> children;
+            for (const xcb_query_tree_cookie_t& c : trees) {
+                xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_c, c, nullptr);
+                if (!tree) continue;
+                const xcb_window_t* first = xcb_query_tree_children(tree);
+                children.insert(children.end(), first,
+                                first + xcb_query_tree_children_length(tree));
+                std::free(tree);
+            }
+            std::vector<xcb_get_property_cookie_t> titles;
+            std::vector<xcb_get_window_attributes_cookie_t> states;
+            for (xcb_window_t w : children) {
+                titles.push_back(xcb_get_property(m_c, 0, w, m_netWmName, m_utf8, 0, 256));
+                states.push_back(xcb_get_window_attributes(m_c, w));
+            }
+            xcb_window_t found = XCB_NONE;
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                xcb_get_property_reply_t* t = xcb_get_property_reply(m_c, titles[i], nullptr);
+                xcb_get_window_attributes_reply_t* a =
+                    xcb_get_window_attributes_reply(m_c, states[i], nullptr);
+                if (!found && t && a && t->type == m_utf8 &&
+                    a->map_state == XCB_MAP_STATE_VIEWABLE &&
+                    std::string_view(static_cast<const char*>(xcb_get_property_value(t)),
+                                     std::size_t(xcb_get_property_value_length(t))) == wanted)
+                    found = children[i];
+                std::free(t);
+                std::free(a);
+            }
+            if (found) return found;
+            level = std::move(children);
+        }
         return XCB_NONE;
     }
 
@@ -242,7 +251,7 @@ std::optional<Start> startOnce(const Target& target, XConnection& x, const std::
                 exited = true;
                 break;
             }
-            std::this_thread::sleep_for(kPollPause);
+            std::this_thread::sleep_for(w ? kPollPause : kSearchPause);
         }
         if (!exited) {
             ::kill(pid, SIGTERM); // the game ends as on every normal way out
