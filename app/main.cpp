@@ -1,5 +1,6 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
 #include "DisplayServer.h"
+#include "Fonts.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "SettingsFile.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The font configuration loads while the application connects to the display.
+    ui::prepareFonts();
     // The pointer files' folder lives as long as the run; made by it, it goes with it.
     const platform::PrivateTempFolder tempFolder;
     std::optional<platform::StartupRuntimeFolder> quietStart(std::in_place, tempFolder.path());

@@ -30,10 +30,15 @@ std::optional<AnimatedPointer> ladecursor(const QString& path) {
     if (!ani || ani->steps.empty()) return std::nullopt;
     AnimatedPointer a;
     for (const AniStep& step : ani->steps) {
-        a.frames.push_back(cursorOf(step.image, step.hotSpot));
+        a.frames.emplace_back(step.image, step.hotSpot);
         a.durationsMs.push_back(std::max(step.durationMs, 1));
     }
     return a;
+}
+
+const QCursor& PointerFrame::cursor() const {
+    if (!m_cursor) m_cursor = cursorOf(m_image, m_hotSpot);
+    return *m_cursor;
 }
 
 QCursor pointerResource(const QString& name) {
@@ -69,7 +74,8 @@ bool Pointers::isRegistered(Cursor number) const {
 QCursor Pointers::cursor(Cursor number) const {
     if (number == Cursor::hidden) return QCursor(Qt::BlankCursor);
     if (auto it = m_static.find(number); it != m_static.end()) return it->second;
-    if (auto it = m_animated.find(number); it != m_animated.end()) return it->second.frames[0];
+    if (auto it = m_animated.find(number); it != m_animated.end())
+        return it->second.frames[0].cursor();
     return QCursor(Qt::ArrowCursor);
 }
 
@@ -105,7 +111,7 @@ void Pointers::nextFrame() {
     if (it == m_animated.end()) return;
     const AnimatedPointer& a = it->second;
     m_frame = (m_frame + 1) % static_cast<int>(a.frames.size());
-    showOverride(a.frames[static_cast<std::size_t>(m_frame)]);
+    showOverride(a.frames[static_cast<std::size_t>(m_frame)].cursor());
     m_timer.start(a.durationsMs[static_cast<std::size_t>(m_frame)]);
 }
 

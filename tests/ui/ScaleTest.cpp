@@ -214,8 +214,10 @@ TEST(Scale2, PicturesAndPointersComeAtDoubleDensity) {
     for (Cursor busy : {Cursor::thinking, Cursor::opening}) {
         const AnimatedPointer* a = w->pointers().animation(busy);
         ASSERT_TRUE(a);
-        for (const QCursor& frame : a->frames)
+        for (const PointerFrame& frame : a->frames) {
             EXPECT_EQ(frame.pixmap().size(), QSize(64, 64));
+            EXPECT_EQ(frame.pixmap().devicePixelRatio(), 2.0);
+        }
     }
 }
 
