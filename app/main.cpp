@@ -1,4 +1,5 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
+#include "Application.h"
 #include "Platform.h"
 #include "SettingsFile.h"
 #include "Unit1.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QApplication app(argc, argv); // the program reads nothing from its command line
+    Application app(argc, argv); // the program reads nothing from its command line
     QCoreApplication::setApplicationName(ui::kAppTitle);
     endOnSignals(app);
 
@@ -61,11 +62,14 @@ int main(int argc, char** argv) {
     {
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
+        // Every error that escapes an event handler: the message, then the normal end.
+        app.setErrorHandler([&form] { form.frame().abfang(); });
         // The dialogs TForm2 to TForm6 are created here, hidden, once they exist.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
         rc = app.exec();
         form.windowPacer().setTerminating();
+        app.setErrorHandler({});
     } // FormDestroy: options written, pictures freed, pointer files deleted
     return rc;
 }
