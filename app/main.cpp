@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ namespace {
 // A termination request (the session ending, kill) becomes a normal end of the message loop,
 // so the options are written and the pointer files removed as on every other way out.
 int g_signalPipe[2] = {-1, -1};
+// Tells the window that the program is ending, so that a wait for a dialog gives up.
+std::function<void()> g_ending;
 
 void onSignal(int) {
     const char c = 1;
@@ -28,6 +31,7 @@ void endOnSignals(QApplication& app) {
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
         char c;
         (void)!::read(g_signalPipe[0], &c, 1);
+        if (g_ending) g_ending();
         app.quit();
     });
     struct sigaction sa {};
@@ -64,12 +68,14 @@ int main(int argc, char** argv) {
         form.setWindowTitle(ui::kCaption);
         // Every error that escapes an event handler: the message, then the normal end.
         app.setErrorHandler([&form] { form.frame().abfang(); });
+        g_ending = [&form] { form.windowPacer().setTerminating(); };
         // The dialogs TForm2 to TForm6 are created here, hidden, once they exist.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
         rc = app.exec();
         form.windowPacer().setTerminating();
         app.setErrorHandler({});
+        g_ending = {};
     } // FormDestroy: options written, pictures freed, pointer files deleted
     return rc;
 }

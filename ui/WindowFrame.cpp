@@ -15,7 +15,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 namespace quadrolix::ui {
 
@@ -205,15 +204,15 @@ void WindowFrame::abfang() {
 
 void WindowFrame::waitUntilHidden(QWidget& w) {
     Pacer& pacer = m_form.pacer();
+    const bool own = &pacer == &m_form.windowPacer();
     while (!w.isHidden()) {
-        if (&pacer == &m_form.windowPacer() && pacer.terminating()) {
-            // The window's pacer rests no more once the program ends; this wait still must.
-            QEventLoop loop;
-            QTimer::singleShot(ms::kIdleWait, &loop, &QEventLoop::quit);
-            loop.exec();
-        } else {
+        // The window's own pacer gives up once the program is ending, and no event loop runs
+        // any more once the end has been asked for; this wait goes on all the same, sleeping
+        // until the next event arrives.
+        if (own)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        else
             pacer.idle();
-        }
     }
 }
 
