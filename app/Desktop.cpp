@@ -2,6 +2,7 @@
 #include "Desktop.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeDatabase>
@@ -26,6 +27,37 @@ namespace {
 // The query answers at once on a working desktop; a hanging one must not hold the window.
 constexpr int kQueryTimeoutMs = 5000;
 
+// The program a desktop entry starts: the first word of its Exec line (or its TryExec), found
+// as a file or on the PATH. Empty when the entry or its program is not there.
+QString entryProgram(const QString& id) {
+    QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+    if (path.isEmpty() && id.contains(QLatin1Char('-')))
+        path = QStandardPaths::locate(
+            QStandardPaths::ApplicationsLocation,
+            QString(id).replace(id.indexOf(QLatin1Char('-')), 1, QLatin1Char('/')));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    bool inEntry = false;
+    QString exec, tryExec;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inEntry = line == QLatin1String("[Desktop Entry]");
+        else if (inEntry && line.startsWith(QLatin1String("Exec=")))
+            exec = line.mid(5).trimmed();
+        else if (inEntry && line.startsWith(QLatin1String("TryExec=")))
+            tryExec = line.mid(8).trimmed();
+    }
+    QString program = tryExec;
+    if (program.isEmpty())
+        program = exec.startsWith(QLatin1Char('"')) ? exec.mid(1).section(QLatin1Char('"'), 0, 0)
+                                                    : exec.section(QLatin1Char(' '), 0, 0);
+    if (program.isEmpty()) return {};
+    const QFileInfo info(program);
+    if (info.isAbsolute()) return info.isFile() && info.isExecutable() ? program : QString();
+    return QStandardPaths::findExecutable(program);
+}
+
 } // namespace
 
 QString defaultHandler(const QString& mimeType) {
@@ -43,10 +75,11 @@ QString defaultHandler(const QString& mimeType) {
         return {};
     }
     if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return {};
-    // The first line names the entry; the query lists only entries that exist.
-    return QString::fromUtf8(query.readAllStandardOutput())
-        .section(QLatin1Char('\n'), 0, 0)
-        .trimmed();
+    // The first line names the entry. The query may name an entry whose program is gone, and
+    // such an entry could not show anything.
+    const QString id =
+        QString::fromUtf8(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    return id.isEmpty() || entryProgram(id).isEmpty() ? QString() : id;
 }
 
 bool pdfViewer() {

@@ -10,8 +10,8 @@ namespace quadrolix::platform {
 
 // The desktop entry of the program registered as the default for a MIME type, as the
 // desktop's own query reports it (`xdg-mime query default <type>`, run directly, never through
-// a shell); empty when none is registered, when its entry is missing or when the query itself
-// fails or does not answer within a few seconds.
+// a shell); empty when none is registered, when its entry or the program it starts is missing,
+// or when the query itself fails or does not answer within a few seconds.
 QString defaultHandler(const QString& mimeType);
 
 // Whether the system has a program for PDF documents: the info document can be shown.
