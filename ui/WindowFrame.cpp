@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace quadrolix::ui {
@@ -24,6 +25,26 @@ namespace {
 constexpr int kOpaque = 255;
 constexpr int kFadeIncrement = 17;
 
+// Notes the screen position of every mouse event the application handles.
+class PointerWatch : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            last = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            seen = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    QPoint last;
+    bool seen = false;
+};
+
 void setOpacity(QWidget& w, int alpha) {
     w.setWindowOpacity(alpha / double(kOpaque));
     // The new opacity goes to the window system now, not with the next repaint.
@@ -31,6 +52,18 @@ void setOpacity(QWidget& w, int alpha) {
 }
 
 } // namespace
+
+WindowFrame::WindowFrame(TForm1& form) : m_form(form), m_pointerWatch(new PointerWatch) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(m_pointerWatch.get());
+}
+
+WindowFrame::~WindowFrame() = default;
+
+QPoint WindowFrame::pointer() const {
+    const auto* watch = static_cast<const PointerWatch*>(m_pointerWatch.get());
+    return watch->seen ? watch->last : QCursor::pos();
+}
 
 void WindowFrame::graurand(bool active) {
     ui::graurand(m_form.Image1->canvas(), active);
@@ -223,12 +256,12 @@ void WindowFrame::endProgram(int code) {
 }
 
 void WindowFrame::festlegen(QWidget* window) {
-    m_dragOffset = QCursor::pos() - window->pos();
+    m_dragOffset = pointer() - window->pos();
     m_dragging = true;
 }
 
 void WindowFrame::verschieben(QWidget* window) {
-    window->move(QCursor::pos() - m_dragOffset);
+    window->move(pointer() - m_dragOffset);
 }
 
 QRect WindowFrame::nearestWorkArea(QRect window, const std::vector<ScreenArea>& screens) {

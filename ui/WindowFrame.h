@@ -7,6 +7,7 @@
 #include <QRect>
 #include <Qt>
 
+#include <memory>
 #include <vector>
 
 class QObject;
@@ -18,7 +19,8 @@ class TForm1;
 
 class WindowFrame {
 public:
-    explicit WindowFrame(TForm1& form) : m_form(form) {}
+    explicit WindowFrame(TForm1& form);
+    ~WindowFrame();
 
     // The main window's frame on its board picture, active or inactive colours.
     void graurand(bool active);
@@ -81,11 +83,16 @@ public:
     static QRect nearestWorkArea(QRect window, const std::vector<ScreenArea>& screens);
 
 private:
+    // Where the pointer was at the mouse event being handled (the press that starts a drag,
+    // the move that follows it), so that a drag follows the pointer exactly even when the
+    // events are handled late.
+    QPoint pointer() const;
     void endProgram(int code);
     // Waits until the widget is hidden, also when the program is ending meanwhile.
     void waitUntilHidden(QWidget& w);
 
     TForm1& m_form;
+    std::unique_ptr<QObject> m_pointerWatch;
     bool m_dragging = false;
     QPoint m_dragOffset;
     bool m_systemShutdown = false;
