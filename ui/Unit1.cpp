@@ -205,7 +205,15 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) m_frame.FormActivate();
+    // The window's own activation step runs once Qt has finished activating it: the fade-in
+    // waits, and the program may lose the focus again meanwhile.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_destroyed) m_frame.FormActivate();
+            },
+            Qt::QueuedConnection);
     if (e->type() == QEvent::WindowStateChange &&
         (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized) &&
         !(windowState() & Qt::WindowMinimized))

@@ -132,7 +132,8 @@ void WindowFrame::FormActivate() {
             f.pacer().sleep(ms::kFadeStep);
         }
     }
-    f.Label3->setColour(kTitleActive);
+    // Yellow means active: the program may have lost the focus while it faded in.
+    if (f.isActiveWindow()) f.Label3->setColour(kTitleActive);
 }
 
 void WindowFrame::minMouseDown(QWidget* sender, Qt::MouseButton button) {

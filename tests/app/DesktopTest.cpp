@@ -131,8 +131,8 @@ TEST(WindowTitles, AVisibleWindowIsFoundByPartOfItsTitle) {
 
 int main(int argc, char** argv) {
     QTemporaryDir run;
-    QFile::setPermissions(run.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(run.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", run.path().toUtf8());
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -10,7 +10,12 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <csignal>
+#include <unistd.h>
+
 int main(int argc, char** argv) {
+    // Ended by the test like a viewer its user closes: quietly, with success.
+    std::signal(SIGTERM, [](int) { ::_exit(0); });
     QApplication app(argc, argv);
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QFile log(QDir::home().filePath(QStringLiteral("standin.log")));

@@ -123,16 +123,13 @@ TEST(Activation, Timer1RunsOnlyWhileActiveAndKeepsItsInterval) {
 
 TEST(Activation, TheFirstActivationFadesTheWindowInOnce) {
     TestWindow w;
-    w->frame().mydeactivate();
     w->frame().FormActivate();
     EXPECT_EQ(w.pacer().sleeps, std::vector<int>(15, 25));
     EXPECT_EQ(w->windowOpacity(), 1.0);
-    EXPECT_EQ(w->Label3->colour(), kTitleActive);
     w.pacer().sleeps.clear();
-    w->frame().mydeactivate();
     w->frame().FormActivate();
     EXPECT_TRUE(w.pacer().sleeps.empty());
-    EXPECT_EQ(w->Label3->colour(), kTitleActive);
+    EXPECT_EQ(w->windowOpacity(), 1.0);
 }
 
 TEST(Dragging, KorrPutsTheWindowBackIntoTheWorkArea) {
