@@ -1,5 +1,7 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
 #include "Application.h"
+#include "DisplayServer.h"
+#include "Pictures.h"
 #include "Platform.h"
 #include "SettingsFile.h"
 #include "Unit1.h"
@@ -8,7 +10,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <functional>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,8 +19,6 @@ namespace {
 // A termination request (the session ending, kill) becomes a normal end of the message loop,
 // so the options are written and the pointer files removed as on every other way out.
 int g_signalPipe[2] = {-1, -1};
-// Tells the window that the program is ending, so that a wait for a dialog gives up.
-std::function<void()> g_ending;
 
 void onSignal(int) {
     const char c = 1;
@@ -31,7 +31,7 @@ void endOnSignals(QApplication& app) {
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
         char c;
         (void)!::read(g_signalPipe[0], &c, 1);
-        if (g_ending) g_ending();
+        quadrolix::ui::WindowPacer::setProgramEnding();
         app.quit();
     });
     struct sigaction sa {};
@@ -47,6 +47,8 @@ void endOnSignals(QApplication& app) {
 
 int main(int argc, char** argv) {
     using namespace quadrolix;
+    // X11 where the desktop offers it: the program places its windows and moves the pointer.
+    platform::selectPlatform();
     // A copy that finds the lock taken only wakes the running one: no window, no file.
     platform::SingleInstance instance;
     if (!instance.tryLock()) {
@@ -54,28 +56,36 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The pointer files' folder lives as long as the run; made by it, it goes with it.
+    const platform::PrivateTempFolder tempFolder;
+    std::optional<platform::StartupRuntimeFolder> quietStart(std::in_place, tempFolder.path());
     Application app(argc, argv); // the program reads nothing from its command line
+    quietStart.reset();
     QCoreApplication::setApplicationName(ui::kAppTitle);
+    // The desktop finds the program's entry and icon by this id; the window shows the icon too.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUADROLIX_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     endOnSignals(app);
 
     ui::Umgebung env;
     env.settingsPath = settingsFilePath();
-    env.tempFolder = platform::privateTempFolder();
+    env.tempFolder = tempFolder.path();
     env.programFile = QCoreApplication::applicationFilePath();
+    // Started from a desktop menu the program runs in the home folder: the manual is looked
+    // for beside the program and in the installed data folder too.
+    env.infoDocument = platform::findInfoDocument(QCoreApplication::applicationDirPath());
     int rc = 0;
     {
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
         // Every error that escapes an event handler: the message, then the normal end.
         app.setErrorHandler([&form] { form.frame().abfang(); });
-        g_ending = [&form] { form.windowPacer().setTerminating(); };
-        // The dialogs TForm2 to TForm6 are created here, hidden, once they exist.
+        // The main window has made its dialogs TForm2 to TForm6, hidden until used.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
         rc = app.exec();
         form.windowPacer().setTerminating();
         app.setErrorHandler({});
-        g_ending = {};
     } // FormDestroy: options written, pictures freed, pointer files deleted
     return rc;
 }

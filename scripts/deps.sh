@@ -1,8 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are missing (sudo only when not root).
+# Installs the missing Debian packages of scripts/packages.txt: `deps.sh play` those the game
+# needs, `deps.sh test` those and the test tools. Root installs directly, anyone else through
+# sudo; without sudo it stops at once and says what to install and how.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+want=${1:-test}
+case "$want" in
+  play) groups=" play " ;;
+  test) groups=" play test " ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+wanted=()
+group=
+while IFS= read -r line || [ -n "$line" ]; do
+  line=${line%%#*}
+  line=$(echo "$line" | tr -d '[:space:]')
+  [ -z "$line" ] && continue
+  if [[ $line == \[*\] ]]; then
+    group=${line:1:-1}
+  elif [[ $groups == *" $group "* ]]; then
+    wanted+=("$line")
+  fi
+done < "$here/packages.txt"
+
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -10,8 +31,20 @@ for p in "${wanted[@]}"; do
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
+
 as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    cat >&2 <<MSG
+These Debian packages are missing: ${missing[*]}
+There is no sudo here, so they cannot be installed for you. As root, run:
+  apt-get update && apt-get install --no-install-recommends ${missing[*]}
+(for example through: su -c '...'), then start this command again.
+MSG
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -q
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Quadrolix on a fresh Debian machine and runs every test (window tests on a virtual display).
+# Builds everything on a fresh Debian machine and runs every test. The window tests start
+# virtual X displays of their own, so no desktop is needed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/deps.sh"
+"$top/scripts/deps.sh" test
 "$top/scripts/build.sh"
 cd "$top/build"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --parallel "$(nproc)"

@@ -1,6 +1,7 @@
 // The settings file: path rule, a streaming INI reader and an atomic, content-preserving writer.
 #include "SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,6 +16,11 @@ const char* const kFileName = "Quadrolix_x.mrk";
 
 std::mutex g_pathMutex;
 std::optional<QString> g_path;
+// The documents folder the path rule found; made before the first write when it is missing.
+QString g_documentsFolder;
+
+// The UTF-8 byte-order mark some editors put in front of a file's first line.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Lines are read in pieces of at most this many bytes, so that a damaged file with a
 // gigantic line costs no more memory than a sane one.
@@ -65,8 +71,12 @@ QByteArray withoutLineEnd(const QByteArray& raw) {
     return raw.left(n);
 }
 
-void classify(Line& line) {
-    const QByteArray text = withoutLineEnd(line.raw).trimmed();
+void classify(Line& line, bool firstLine) {
+    QByteArray text = withoutLineEnd(line.raw);
+    // A byte-order mark belongs to the file, not to its first line: the header it precedes is
+    // read as the header it is (the raw line keeps the mark, so a rewrite keeps it too).
+    if (firstLine && text.startsWith(kByteOrderMark)) text.remove(0, 3);
+    text = text.trimmed();
     if (text.isEmpty()) {
         line.kind = line.complete ? LineKind::Blank : LineKind::Other;
         return;
@@ -91,8 +101,9 @@ void classify(Line& line) {
 
 bool readLine(QFile& f, Line& line) {
     line = Line{};
+    const bool firstLine = f.pos() == 0;
     if (!readPiece(f, line.raw, line.complete)) return false;
-    classify(line);
+    classify(line, firstLine);
     return true;
 }
 
@@ -166,6 +177,7 @@ QString settingsFilePath() {
     std::lock_guard lock(g_pathMutex);
     if (!g_path) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        g_documentsFolder = folder;
         if (folder.isEmpty())
             g_path = QString::fromLatin1(kFileName);
         else
@@ -176,11 +188,29 @@ QString settingsFilePath() {
 
 void overrideSettingsFilePath(const QString& path) {
     std::lock_guard lock(g_pathMutex);
+    g_documentsFolder.clear();
     if (path.isEmpty())
         g_path.reset();
     else
         g_path = path;
 }
+
+namespace {
+
+// Many homes have no documents folder (it is made by the desktop's first-login tools): the one
+// the path rule named is made, as those tools would, so that the options and high scores are
+// kept. Only that folder, and only its last step; any other missing folder stays missing.
+void makeDocumentsFolderFor(const QString& path) {
+    QString folder;
+    {
+        std::lock_guard lock(g_pathMutex);
+        folder = g_documentsFolder;
+    }
+    if (folder.isEmpty() || QFileInfo(path).absolutePath() != QDir::cleanPath(folder)) return;
+    if (!QFileInfo(folder).isDir()) QDir().mkdir(folder);
+}
+
+} // namespace
 
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
 
@@ -281,6 +311,7 @@ void SettingsFile::apply(const std::vector<Edit>& edits) {
         expectedSize = in.size();
     }
 
+    if (!hadFile) makeDocumentsFolderFor(m_path);
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly)) return;
 

@@ -8,7 +8,8 @@
 
 // The one path every reader and writer of the settings file uses: the user's documents folder
 // followed by "/Quadrolix_x.mrk", or the bare file name (current directory) when the documents
-// folder cannot be found. Computed on first use and kept for the program's lifetime.
+// folder cannot be found. Computed on first use and kept for the program's lifetime. A
+// documents folder that does not exist yet is made by the first write of the file.
 QString settingsFilePath();
 
 // Replaces the cached path (tests, or a front end that knows better). An empty path restores
@@ -19,7 +20,8 @@ void overrideSettingsFilePath(const QString& path);
 // work and closes it again; no handle stays open between calls.
 //
 // Layout: "[section]" lines followed by "key=value" lines. Sections and keys match without
-// regard to ASCII case; surrounding blanks are ignored. Lines the reader does not understand
+// regard to ASCII case; surrounding blanks are ignored, and so is a UTF-8 byte-order mark at
+// the start of the file. Lines the reader does not understand
 // (garbage, binary bytes, overlong lines) are kept byte for byte when the file is rewritten.
 //
 // Writes are all-or-nothing: the new content goes to a temporary file beside the old one,

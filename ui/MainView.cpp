@@ -105,7 +105,7 @@ void MainView::paintBox(int x, int y, BoxPicture p) {
         break;
     }
     QPainter(&m_form.Image1->canvas()).drawImage(x, y, img);
-    m_form.Image1->update(QRect(QPoint(x, y), img.size()));
+    m_form.Image1->update(QRect(QPoint(x, y), logicalSize(img)));
 }
 
 // --- The rest of the view -----------------------------------------------------------------

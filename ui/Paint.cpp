@@ -15,6 +15,32 @@ QColor gridColour(int hell) {
     return colours[static_cast<std::size_t>(std::clamp(hell, 0, 4))];
 }
 
+int pixelScale(const QImage& img) {
+    return std::max(1, qRound(img.devicePixelRatio()));
+}
+
+QSize logicalSize(const QImage& img) {
+    const int s = pixelScale(img);
+    return QSize(img.width() / s, img.height() / s);
+}
+
+QRect logicalRect(const QImage& img) {
+    return QRect(QPoint(0, 0), logicalSize(img));
+}
+
+QImage scaledImage(QSize size, int scale, QImage::Format format) {
+    QImage img(size * std::max(1, scale), format);
+    img.setDevicePixelRatio(std::max(1, scale));
+    return img;
+}
+
+QImage copyArea(const QImage& img, QRect r) {
+    const int s = pixelScale(img);
+    QImage part = img.copy(QRect(r.topLeft() * s, r.size() * s));
+    part.setDevicePixelRatio(s);
+    return part;
+}
+
 void line(QImage& img, int x1, int y1, int x2, int y2, QColor c) {
     QRect r;
     if (y1 == y2) {
@@ -27,7 +53,8 @@ void line(QImage& img, int x1, int y1, int x2, int y2, QColor c) {
     } else {
         return; // the program draws only horizontal and vertical lines
     }
-    r = r.intersected(img.rect());
+    const int s = pixelScale(img);
+    r = QRect(r.topLeft() * s, r.size() * s).intersected(img.rect());
     if (r.isEmpty()) return;
     const QRgb px = c.rgb();
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -38,11 +65,13 @@ void line(QImage& img, int x1, int y1, int x2, int y2, QColor c) {
 
 void hintergrund(QImage& img, const QImage& tile) {
     if (tile.isNull()) return;
-    const int tw = tile.width();
-    const int th = tile.height();
-    QPainter p(&img);
-    for (int a = 0; a <= img.width() / tw; ++a)
-        for (int b = 0; b <= img.height() / th; ++b)
+    const QSize t = logicalSize(tile);
+    const QSize size = logicalSize(img);
+    const int tw = t.width();
+    const int th = t.height();
+    QPainter p(&img); // paints in logical pixels, as the picture's density says
+    for (int a = 0; a <= size.width() / tw; ++a)
+        for (int b = 0; b <= size.height() / th; ++b)
             p.drawImage(a * tw, b * th, tile);
 }
 
@@ -66,12 +95,12 @@ void border(QImage& img, QRect clip, QColor licht, QColor schatten, bool innenra
 }
 
 void graurand(QImage& img, bool active) {
-    border(img, img.rect(), active ? kFrameLightActive : kFrameLightInactive,
+    border(img, logicalRect(img), active ? kFrameLightActive : kFrameLightInactive,
            active ? kFrameShadowActive : kFrameShadowInactive, true, 6);
 }
 
 void rand2(QImage& img, bool active) {
-    border(img, img.rect(), active ? kFrameLightActive : kFrameLightInactive,
+    border(img, logicalRect(img), active ? kFrameLightActive : kFrameLightInactive,
            active ? kFrameShadowActive : kFrameShadowInactive, false, 8);
 }
 
@@ -133,7 +162,7 @@ void paintBand(QImage& img, const std::vector<QRect>& band, QColor c) {
 
 void paintCells(QImage& img, const Board& board, const Geometry& g, const QImage& cell) {
     if (cell.isNull()) return;
-    QPainter p(&img);
+    QPainter p(&img); // logical pixels; a double-density cell lands pixel for pixel
     for (int c = 0; c < board.columns(); ++c)
         for (int r = 0; r < board.rows(); ++r)
             if (board.isGridBox(c, r)) p.drawImage(g.dotX(c), g.dotY(r), cell);

@@ -9,12 +9,28 @@
 
 namespace quadrolix::ui {
 
+namespace {
+
+constexpr int kPointerSize = 32; // the system's pointer size at scale 1, in device pixels
+
+// A pointer from an image and its hot spot, both in device pixels: a 64-pixel image is the
+// double-density form of a 32-pixel pointer and says so by its device pixel ratio. The window
+// system takes the image and the hot spot pixel for pixel.
+QCursor cursorOf(const QImage& image, QPoint hotSpot) {
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(std::max(1, image.width() / kPointerSize));
+    return QCursor(pixmap, hotSpot.x(), hotSpot.y());
+}
+
+} // namespace
+
 std::optional<AnimatedPointer> ladecursor(const QString& path) {
-    const std::optional<AniCursor> ani = loadAni(path);
+    // At the system's pointer size: twice as large on a display of scale 2.
+    const std::optional<AniCursor> ani = loadAni(path, kPointerSize * artScale());
     if (!ani || ani->steps.empty()) return std::nullopt;
     AnimatedPointer a;
     for (const AniStep& step : ani->steps) {
-        a.frames.emplace_back(QPixmap::fromImage(step.image), step.hotSpot.x(), step.hotSpot.y());
+        a.frames.push_back(cursorOf(step.image, step.hotSpot));
         a.durationsMs.push_back(std::max(step.durationMs, 1));
     }
     return a;
@@ -23,7 +39,7 @@ std::optional<AnimatedPointer> ladecursor(const QString& path) {
 QCursor pointerResource(const QString& name) {
     const PointerShape shape = pointerShape(name);
     if (shape.isNull()) return QCursor(Qt::ArrowCursor);
-    return QCursor(QPixmap::fromImage(shape.image), shape.hotSpot.x(), shape.hotSpot.y());
+    return cursorOf(shape.image, shape.hotSpot);
 }
 
 Pointers::Pointers() {

@@ -3,6 +3,7 @@
 
 #include "Colours.h"
 #include "Fonts.h"
+#include "Paint.h"
 #include "Pictures.h"
 #include "Unit1.h"
 
@@ -26,7 +27,8 @@ void drawCentred(QImage& face, const QString& text, const QFont& font) {
     const QFontMetrics fm(font);
     const int tw = fm.horizontalAdvance(text);
     const int th = fm.height();
-    p.drawText(QPoint((face.width() - tw) / 2, (face.height() - th) / 2 + fm.ascent()), text);
+    const QSize size = logicalSize(face);
+    p.drawText(QPoint((size.width() - tw) / 2, (size.height() - th) / 2 + fm.ascent()), text);
 }
 
 } // namespace

@@ -31,16 +31,6 @@ void setTop(QWidget* w, int t) {
     w->move(w->x(), t);
 }
 
-bool writeFile(const QString& path, const QByteArray& data) {
-    if (path.isEmpty() || data.isEmpty()) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool ok = f.write(data) == data.size();
-    f.close();
-    if (!ok) f.remove();
-    return ok;
-}
-
 } // namespace
 
 TForm1::TForm1(Umgebung umgebung, QWidget* parent)
@@ -143,9 +133,9 @@ void TForm1::ladePointers() {
         m_eiPath = QDir(m_env.tempFolder).filePath(QStringLiteral("~ei~.ani"));
         m_uhPath = QDir(m_env.tempFolder).filePath(QStringLiteral("~uh~.ani"));
     }
-    m_eiWritten = writeFile(m_eiPath, animatedPointerData(QStringLiteral("ei")));
+    m_eiWritten = !m_eiPath.isEmpty() && platform::writePrivateFile(m_eiPath, animatedPointerData(QStringLiteral("ei")));
     std::optional<AnimatedPointer> ei = m_eiWritten ? ladecursor(m_eiPath) : std::nullopt;
-    m_uhWritten = writeFile(m_uhPath, animatedPointerData(QStringLiteral("uh_")));
+    m_uhWritten = !m_uhPath.isEmpty() && platform::writePrivateFile(m_uhPath, animatedPointerData(QStringLiteral("uh_")));
     std::optional<AnimatedPointer> uh = m_uhWritten ? ladecursor(m_uhPath) : std::nullopt;
     // Each animation falls back to the static clock on its own.
     const QCursor clock = pointerResource(QStringLiteral("uh"));

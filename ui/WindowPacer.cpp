@@ -30,7 +30,7 @@ void WindowPacer::idle() {
 }
 
 bool WindowPacer::terminating() const {
-    return m_terminating || QCoreApplication::closingDown();
+    return m_terminating || s_programEnding || QCoreApplication::closingDown();
 }
 
 } // namespace quadrolix::ui

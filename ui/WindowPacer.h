@@ -15,9 +15,13 @@ public:
     void idle() override;
     bool terminating() const override;
     void setTerminating() { m_terminating = true; }
+    // The whole program is ending (a termination request): every window's waits give up, so
+    // the nested waits unwind before the message loop ends.
+    static void setProgramEnding() { s_programEnding = true; }
 
 private:
     bool m_terminating = false;
+    static inline bool s_programEnding = false;
 };
 
 } // namespace quadrolix::ui

@@ -38,18 +38,19 @@ bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
     return true;
 }
 
-// A virtual screen with a window manager, for the whole test program.
+// A virtual screen with a window manager, for the whole test program (or one test that needs a
+// screen of its own).
 class Display {
 public:
-    Display() {
+    explicit Display(const QString& screen = QStringLiteral("1280x1024x24")) {
         for (int n = 90 + int(::getpid() % 400); n < 999 && m_name.isEmpty(); ++n) {
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
                 QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
             auto x = std::make_unique<QProcess>();
             x->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            x->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), "-screen", "0",
-                                              "1280x1024x24", "-nolisten", "tcp"});
+            x->start(QStringLiteral("Xvfb"),
+                     {QStringLiteral(":%1").arg(n), "-screen", "0", screen, "-nolisten", "tcp"});
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
             if (!x->waitForStarted() ||
                 !waitFor([&] { return QFile::exists(socket) || x->state() != QProcess::Running; },
@@ -95,15 +96,16 @@ class Program : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(display().name().isEmpty()) << "no virtual display";
+        // A fresh home as many have it: no documents folder yet (the program makes it).
         QDir home(m_home.path());
-        home.mkpath("Documents");
         home.mkpath("config");
         home.mkpath("run");
         QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner |
                                                         QFileDevice::WriteOwner |
                                                         QFileDevice::ExeOwner);
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY", display().name());
+        m_display = display().name();
+        m_env.insert("DISPLAY", m_display);
         m_env.insert("HOME", m_home.path());
         m_env.insert("XDG_CONFIG_HOME", home.filePath("config"));
         m_env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
@@ -124,12 +126,14 @@ protected:
         }
     }
 
-    QProcess& start() {
+    // Starts the program; with `captureOutput` what it prints is kept for the test to read.
+    QProcess& start(bool captureOutput = false) {
         m_started.push_back(std::make_unique<QProcess>());
         QProcess& p = *m_started.back();
         p.setProcessEnvironment(m_env);
         p.setWorkingDirectory(m_cwd.path());
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.setProcessChannelMode(captureOutput ? QProcess::SeparateChannels
+                                              : QProcess::ForwardedChannels);
         p.start(QStringLiteral(QUADROLIX_PROGRAM), {});
         p.waitForStarted();
         return p;
@@ -139,7 +143,7 @@ protected:
     QString xdo(const QStringList& args, int* rc = nullptr) {
         QProcess x;
         QProcessEnvironment env;
-        env.insert("DISPLAY", display().name());
+        env.insert("DISPLAY", m_display);
         env.insert("PATH", qEnvironmentVariable("PATH"));
         env.insert("LC_ALL", "C.UTF-8");
         x.setProcessEnvironment(env);
@@ -164,7 +168,7 @@ protected:
     QImage screen() {
         QProcess grab;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display().name());
+        env.insert("DISPLAY", m_display);
         grab.setProcessEnvironment(env);
         grab.start("import", {"-window", "root", "png:-"});
         grab.waitForFinished(10000);
@@ -190,6 +194,7 @@ protected:
     QString settingsPath() const { return m_home.filePath("Documents/Quadrolix_x.mrk"); }
     QString runFolder() const { return m_home.filePath("run"); }
 
+    QString m_display; // the X display the program and the helpers use
     QTemporaryDir m_home;
     QTemporaryDir m_cwd;
     QProcessEnvironment m_env;
@@ -280,6 +285,8 @@ TEST_F(Program, PointerFilesLiveWhileItRunsAndTheOptionsStayBehind) {
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_FALSE(QFile::exists(runtimeFile("~ei~.ani")));
     EXPECT_FALSE(QFile::exists(runtimeFile("~uh~.ani")));
+    EXPECT_FALSE(QFileInfo::exists(runtimeFile(""))) << "the run's own folder stayed behind";
+    // The documents folder the home did not have is there now, with the options in it.
     ASSERT_TRUE(QFile::exists(settingsPath()));
     SettingsFile file(settingsPath());
     EXPECT_EQ(file.readInteger(u"optionen", u"stelle", -1), 3);
@@ -485,7 +492,7 @@ int count(const QImage& shot, const QRect& r, const QColor& c) {
 } // namespace
 
 TEST_F(Program, FadesInOnItsFirstActivation) {
-    OpacityWatch watch(display().name());
+    OpacityWatch watch(m_display);
     ASSERT_TRUE(watch.ok());
     start();
     ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
@@ -639,4 +646,101 @@ TEST_F(Desktop, PortraitAndVersionLabelOpenTheMakersPage) {
     click(o + QPoint(63 + 20, 66)); // the version label
     ASSERT_TRUE(waitFor([&] { return viewerLog().size() == 2; })) << "no browser";
     EXPECT_EQ(viewerLog()[1].second, QStringLiteral(QUADROLIX_MAKER_PAGE));
+}
+
+TEST_F(Program, ALockFileWithoutOwnerDoesNotKeepTheGameFromStarting) {
+    // Left by a copy killed between creating the lock file and writing its owner into it.
+    QFile lock(runFolder() + "/2S8AE0Z3-9Z45_GGR_585Q-UJD74F4CB7K2.lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    QProcess& p = start();
+    EXPECT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "locked out";
+    EXPECT_EQ(p.state(), QProcess::Running);
+}
+
+TEST_F(Program, WithoutARuntimeFolderItRunsQuietlyAndCleansUp) {
+    m_env.remove("XDG_RUNTIME_DIR");
+    m_env.insert("XDG_CACHE_HOME", m_home.filePath("cache"));
+    QProcess& p = start(true);
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    const QString folder = m_home.filePath("cache/Quadrolix");
+    EXPECT_TRUE(QFileInfo(folder + "/~uh~.ani").isFile());
+    EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(p.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(p.readAllStandardOutput().toStdString(), "");
+}
+
+TEST_F(Program, InAWaylandSessionWithX11ItRunsOnX11) {
+    // A Wayland session whose compositor also offers X11 (XWayland): the program must choose X11,
+    // where it may place its windows and move the pointer, without trying Wayland first (which
+    // Qt would report on the terminal).
+    m_env.insert("WAYLAND_DISPLAY", "wayland-quadrolix-test");
+    m_env.insert("XDG_SESSION_TYPE", "wayland");
+    QProcess p;
+    p.setProcessEnvironment(m_env);
+    p.setWorkingDirectory(m_cwd.path());
+    p.start(QStringLiteral(QUADROLIX_PROGRAM), {});
+    ASSERT_TRUE(p.waitForStarted());
+    EXPECT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window on the X display";
+    EXPECT_TRUE(waitForBoard()) << "no board on the X display";
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(5000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_FALSE(err.contains("wayland", Qt::CaseInsensitive)) << err.toStdString();
+}
+
+TEST_F(Program, OnADesktopOfScale2ItHasTwiceThePixelsAndExactLines) {
+    // A desktop that reports a device pixel ratio of 2 (as X11 desktops do, through Xft.dpi),
+    // on a screen of its own large enough for the window.
+    Display big(QStringLiteral("1920x1280x24"));
+    ASSERT_FALSE(big.name().isEmpty()) << "no virtual display";
+    m_display = big.name();
+    m_env.insert("DISPLAY", m_display);
+    QProcess xprop;
+    xprop.start("xprop", {"-display", m_display, "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                          "RESOURCE_MANAGER", "Xft.dpi:\t192\n"});
+    ASSERT_TRUE(xprop.waitForFinished(5000));
+    ASSERT_EQ(xprop.exitCode(), 0);
+    QProcess& p = start();
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QString& line : xdo({"getwindowgeometry", "--shell", window()}).split('\n')) {
+        if (line.startsWith("X=")) x = line.mid(2).toInt();
+        if (line.startsWith("Y=")) y = line.mid(2).toInt();
+        if (line.startsWith("WIDTH=")) w = line.mid(6).toInt();
+        if (line.startsWith("HEIGHT=")) h = line.mid(7).toInt();
+    }
+    EXPECT_EQ(QSize(w, h), QSize(1600, 1200));
+    // What reaches the screen: shape 3's grid line at logical x = 280 covers device columns 560
+    // and 561 in the exact grid colour; the yellow outline band four device pixels.
+    QImage shot;
+    auto px = [&](int dx, int dy) { return shot.pixelColor(x + dx, y + dy).name(); };
+    ASSERT_TRUE(waitFor([&] {
+        shot = screen();
+        return !shot.isNull() && px(2 * 184, 2 * 250) == "#ffff00";
+    })) << "no board on the screen";
+    const int lineY = 2 * (188 + 3 * 24 + 10);
+    EXPECT_EQ(px(559, lineY), "#000000");
+    EXPECT_EQ(px(560, lineY), "#306096");
+    EXPECT_EQ(px(561, lineY), "#306096");
+    EXPECT_EQ(px(562, lineY), "#000000");
+    for (int d = 1; d <= 4; ++d)
+        EXPECT_EQ(px(2 * 185 - d, 2 * 250), "#ffff00") << d;
+    EXPECT_NE(px(2 * 185 - 5, 2 * 250), "#ffff00");
+    // The close button's art is drawn at double density, not enlarged: within its 30 x 30
+    // logical pixels, many 2 x 2 device blocks hold more than one colour.
+    int mixed = 0;
+    for (int by = 0; by < 30; ++by)
+        for (int bx = 0; bx < 30; ++bx) {
+            const int dx = 2 * (746 + bx), dy = 2 * (24 + by);
+            const QString c = px(dx, dy);
+            if (px(dx + 1, dy) != c || px(dx, dy + 1) != c || px(dx + 1, dy + 1) != c) ++mixed;
+        }
+    EXPECT_GT(mixed, 100);
+    p.terminate();
+    EXPECT_TRUE(p.waitForFinished(5000));
 }

@@ -212,6 +212,66 @@ TEST_F(SettingsFileTest, UnreadableFileIsNeverReplaced) {
     EXPECT_EQ(readRaw(path()), "[optionen]\nhell=4\n");
 }
 
+TEST_F(SettingsFileTest, ByteOrderMarkBeforeTheFirstHeaderHidesNothing) {
+    const QByteArray bom = "\xEF\xBB\xBF";
+    writeRaw(path(), bom + "[optionen]\r\nstelle=5\r\nhell=1\r\n[x]\r\nk=v\r\n");
+    SettingsFile f(path());
+    EXPECT_EQ(f.readInteger(u"optionen", u"stelle", 3), 5);
+    EXPECT_EQ(f.readInteger(u"optionen", u"hell", 2), 1);
+    f.writeInteger(u"optionen", u"stelle", 7);
+    ASSERT_TRUE(f.lastWriteSucceeded());
+    // One block, changed in place; the mark and everything else stay as they were.
+    EXPECT_EQ(readRaw(path()),
+              (bom + "[optionen]\r\nstelle=7\r\nhell=1\r\n[x]\r\nk=v\r\n").toStdString());
+    // Only at the very start is it a mark: elsewhere those bytes are part of the line.
+    writeRaw(path(), "[a]\n" + bom + "[optionen]\nstelle=5\n");
+    EXPECT_EQ(SettingsFile(path()).readInteger(u"optionen", u"stelle", 3), 3);
+}
+
+TEST_F(SettingsFileTest, MissingDocumentsFolderIsMadeByTheFirstWrite) {
+    struct Case {
+        const char* what;
+        QByteArray userDirs; // the desktop's folder list, empty: none
+        const char* folder;  // the documents folder, relative to the home folder
+    };
+    const Case cases[] = {
+        {"no folder list", "", "Documents"},
+        {"a folder list naming another folder", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         "Dokumente"},
+    };
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        QDir(home.path()).mkpath(".config");
+        if (!c.userDirs.isEmpty()) writeRaw(home.filePath(".config/user-dirs.dirs"), c.userDirs);
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+        overrideSettingsFilePath({});
+        const QString file = home.filePath(QString::fromLatin1(c.folder) + "/Quadrolix_x.mrk");
+        ASSERT_EQ(settingsFilePath(), file);
+        SettingsFile f(settingsFilePath());
+        EXPECT_EQ(f.readInteger(u"optionen", u"stelle", 3), 3); // reading makes nothing
+        EXPECT_FALSE(QFileInfo::exists(home.filePath(c.folder)));
+        f.writeInteger(u"optionen", u"stelle", 4);
+        EXPECT_TRUE(f.lastWriteSucceeded());
+        EXPECT_EQ(SettingsFile(file).readInteger(u"optionen", u"stelle", 3), 4);
+    }
+    // A home that is itself missing is not made.
+    QTemporaryDir gone;
+    const QString home = gone.filePath("home");
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    overrideSettingsFilePath({});
+    SettingsFile f(settingsFilePath());
+    f.writeInteger(u"optionen", u"stelle", 4);
+    EXPECT_FALSE(f.lastWriteSucceeded());
+    EXPECT_FALSE(QFileInfo::exists(home));
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    overrideSettingsFilePath({});
+}
+
 TEST_F(SettingsFileTest, PathRuleUsesDocumentsFolderOrBareNameAndIsCached) {
     overrideSettingsFilePath({});
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
