@@ -744,3 +744,55 @@ TEST_F(Program, OnADesktopOfScale2ItHasTwiceThePixelsAndExactLines) {
     p.terminate();
     EXPECT_TRUE(p.waitForFinished(5000));
 }
+
+TEST_F(Desktop, CloseQuestionDuringAGameEscKeepsItEnterEndsIt) {
+    QProcess& p = start();
+    QImage before;
+    ASSERT_TRUE(waitForBoard(&before)) << "no board on the screen";
+    const QString id = window();
+    const QPoint o = origin(id);
+    const QString pid = QString::number(p.processId());
+    auto dialogs = [&] {
+        QStringList ids = xdo({"search", "--onlyvisible", "--pid", pid}).split('\n');
+        ids.removeAll(id);
+        ids.removeAll(QString());
+        return ids;
+    };
+    // A game: the lottery, then (on a first run the computer begins) the computer's first line,
+    // after which the button that shows it again appears.
+    click(o + QPoint(676 + 38, 444 + 16));
+    if (!waitFor([&] { return !dialogs().isEmpty(); }, 3000))
+        GTEST_SKIP() << "the start button starts no game in this build";
+    const QRect replay(o + QPoint(676, 483), QSize(76, 27));
+    ASSERT_TRUE(waitFor(
+        [&] { return dialogs().isEmpty() && screen().copy(replay) != before.copy(replay); }, 15000))
+        << "the computer drew no line";
+    pointerAway(o);
+    // The question: " Programm beenden " in red over the middle of the main window.
+    const QRect title(o + QPoint((800 - 405) / 2 + 60, (600 - 230) / 2 + 18), QSize(285, 26));
+    auto asked = [&] { return count(screen(), title, QColor(0xFF, 0x00, 0x00)) > 30; };
+    auto answer = [&](const char* key) {
+        const QStringList d = dialogs();
+        ASSERT_EQ(d.size(), 1);
+        xdo({"windowactivate", "--sync", d[0]});
+        xdo({"key", key});
+    };
+    xdo({"windowactivate", "--sync", id});
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([&] { return asked(); })) << "no question";
+    answer("Escape");
+    EXPECT_TRUE(waitFor([&] { return dialogs().isEmpty() && !asked(); })) << "still asking";
+    // Declined: the game goes on, its replay button is back.
+    EXPECT_EQ(p.state(), QProcess::Running);
+    EXPECT_TRUE(waitFor([&] { return screen().copy(replay) != before.copy(replay); }));
+    // Asked again and confirmed: the program ends and leaves its options behind.
+    QFile::remove(settingsPath());
+    xdo({"windowactivate", "--sync", id});
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([&] { return asked(); })) << "no question";
+    answer("Return");
+    ASSERT_TRUE(p.waitForFinished(5000)) << "did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(QFile::exists(settingsPath()));
+    EXPECT_FALSE(QFile::exists(runtimeFile("~uh~.ani")));
+}
