@@ -219,6 +219,10 @@ void WindowFrame::abfang() {
     if (m_errorShown) return;
     m_errorShown = true;
     TForm1& f = m_form;
+    if (!f.form5()) { // no message dialog yet: the program ends all the same
+        endProgram(1);
+        return;
+    }
     f.pointers().setOverride(Cursor::standard);
     f.blau();
     f.pacer().pump();
