@@ -1,4 +1,5 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
+#include "Application.h"
 #include "DisplayServer.h"
 #include "Fonts.h"
 #include "Pictures.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     // The pointer files' folder lives as long as the run; made by it, it goes with it.
     const platform::PrivateTempFolder tempFolder;
     std::optional<platform::StartupRuntimeFolder> quietStart(std::in_place, tempFolder.path());
-    QApplication app(argc, argv); // the program reads nothing from its command line
+    Application app(argc, argv); // the program reads nothing from its command line
     quietStart.reset();
     QCoreApplication::setApplicationName(ui::kAppTitle);
     // The desktop finds the program's entry and icon by this id; the window shows the icon too.
@@ -80,11 +81,14 @@ int main(int argc, char** argv) {
     {
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
+        // Every error that escapes an event handler: the message, then the normal end.
+        app.setErrorHandler([&form] { form.frame().abfang(); });
         // The main window has made its dialogs TForm2 to TForm6, hidden until used.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
         rc = app.exec();
         form.windowPacer().setTerminating();
+        app.setErrorHandler({});
     } // FormDestroy: options written, pictures freed, pointer files deleted
     return rc;
 }

@@ -17,8 +17,10 @@ bool BoardInput::drin(int x, int y) const {
     return b.isGridBox((x - g.x0) / g.w, (y - g.y0) / g.h);
 }
 
-void BoardInput::Image1MouseDown(Qt::MouseButton, QPoint) {
+void BoardInput::Image1MouseDown(Qt::MouseButton button, QPoint pos) {
     if (m_form.pointers().busy()) return;
+    // The window is dragged by its background, never by the board.
+    if (button == Qt::LeftButton && !drin(pos.x(), pos.y())) m_form.frame().festlegen(&m_form);
 }
 
 void BoardInput::Image1MouseMove(QPoint pos) {
@@ -30,11 +32,16 @@ void BoardInput::Image1MouseMove(QPoint pos) {
         f.senk->hide();
         f.waag->hide();
         f.pointers().apply(f.Image1, Cursor::normal);
+        if (f.frame().dragging()) f.frame().verschieben(&f);
     }
 }
 
 void BoardInput::Image1MouseUp(Qt::MouseButton, QPoint) {
     if (m_form.pointers().busy()) return;
+    // Any button ends the drag; the window goes back into the work area.
+    if (!m_form.frame().dragging()) return;
+    m_form.frame().korr(&m_form);
+    m_form.frame().endDrag();
 }
 
 void BoardInput::FormKeyDown(QKeyEvent* e) {
@@ -62,6 +69,15 @@ void BoardInput::beikey(int key) {
     }
     m_hover = 1;
     QCursor::setPos(QCursor::pos() + step);
+}
+
+void BoardInput::registerHandler(const QString& name, Handler handler) {
+    m_handlers[name.toLower()] = std::move(handler);
+}
+
+void BoardInput::ExecuteMethod(QObject* sender, const QString& Bezeichnung) {
+    const auto it = m_handlers.find(Bezeichnung.toLower());
+    if (it != m_handlers.end() && it->second) it->second(sender, Qt::LeftButton);
 }
 
 void BoardInput::FormKeyUp(QKeyEvent* e) {

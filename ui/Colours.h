@@ -40,6 +40,12 @@ inline const QColor kFrameLightActive{0x00, 0x70, 0xF0};
 inline const QColor kFrameShadowActive{0x00, 0x00, 0x80};
 inline const QColor kFrameLightInactive{0xC0, 0xC0, 0xC0};
 inline const QColor kFrameShadowInactive{0x30, 0x30, 0x30};
+// The message dialog's frame while the program is active: red.
+inline const QColor kMessageFrameLight{0xFF, 0x30, 0x30};
+inline const QColor kMessageFrameShadow{0x66, 0x00, 0x00};
+// The message dialog's colour under its background tiles, and its texts.
+inline const QColor kMessageWindow{0x00, 0x59, 0xBB};
+inline const QColor kMessageText{0xFF, 0xFF, 0x00};
 
 // Outline colours: idle or playing and active, inactive, lost, won.
 inline const QColor kOutlineActive = rgb(kOutlineYellow);
