@@ -6,9 +6,11 @@
 #include "Platform.h"
 #include "SettingsFile.h"
 #include "Unit1.h"
+#include "Unit5.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <optional>
@@ -86,6 +88,14 @@ int main(int argc, char** argv) {
         // The main window has made its dialogs TForm2 to TForm6, hidden until used.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
+        // On a Wayland desktop without X11 the program says once what it cannot do there.
+        if (const auto notice = platform::waylandNotice(QGuiApplication::platformName()))
+            QTimer::singleShot(0, &form, [&form, notice] {
+                ui::TForm5& message = *form.form5();
+                message.melden(notice->first, ui::kErrorTop, notice->second, true);
+                message.zeigen();
+                if (message.waitWhileVisible()) form.pointers().setOverride(Cursor::standard);
+            });
         rc = app.exec();
         form.windowPacer().setTerminating();
         app.setErrorHandler({});
