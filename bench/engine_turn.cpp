@@ -11,6 +11,7 @@
 #include "Computer.h"
 #include "Game.h"
 #include "Sacrifice.h"
+#include "SacrificeReference.h"
 
 namespace quadrolix {
 namespace {

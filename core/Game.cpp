@@ -39,9 +39,25 @@ void Game::prepareStart() {
     gameFinished = false;
 }
 
+void Game::drawLottery(bool settingsFileExists, std::uint32_t seed) {
+    m_random.seed(seed);
+    lotteryCount = settingsFileExists ? 10 + m_random.random(20) : 13;
+}
+
+bool Game::lotteryStep() {
+    computersTurn = !computersTurn;
+    --lotteryCount;
+    return lotteryCount == 0;
+}
+
 void Game::haufig() {
     lineBlinks = antwort ? 7 : 3;
     captureBlinks = antwort ? 3 : 1;
+}
+
+void Game::toggleAntwort() {
+    antwort = !antwort;
+    haufig();
 }
 
 // --- Lines and claims -------------------------------------------------------------------

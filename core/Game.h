@@ -40,8 +40,18 @@ public:
     // starten's state changes: the computer's-turn flag true (the lottery flips it from there),
     // claimed-box count 0, game-over and game-finished flags clear.
     void prepareStart();
+    // starten's draw, after prepareStart: seeds the generator (the program passes the clock),
+    // then the lottery count: 13 while no settings file exists (the first run), otherwise
+    // 10 + random(20). The first run draws nothing.
+    void drawLottery(bool settingsFileExists, std::uint32_t seed);
+    // One step of the beginner lottery: flips the computer's-turn flag and counts down; true on
+    // the last step. Starting from true, an even count leaves the flag true, and the turn switch
+    // then lets the player begin; an odd count lets the computer begin.
+    bool lotteryStep();
     // haufig: the blink counts from the delay setting (7/3 with it on, 3/1 with it off).
     void haufig();
+    // The press on the delay button: the setting flips and the blink counts follow at once.
+    void toggleAntwort();
 
     // --- Lines and claims ---------------------------------------------------------------
     // The player's vertical / horizontal line at the selected line (selI, selJ). X and Y are the
@@ -84,6 +94,7 @@ public:
     std::uint16_t claimed = 0;  // claimed-box count
     int threshold = 0;          // M, stored by bd
     bool computersTurn = false; // the computer's-turn flag
+    int lotteryCount = 0;       // lottery steps left before the first turn
     bool inputLock = true;      // board-input lock
     bool lineDrawn = false;     // a line has been drawn in this game
     bool gameOver = false;      // the game is decided

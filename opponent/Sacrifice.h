@@ -62,8 +62,4 @@ private:
     std::uint8_t m_kind = 0;
 };
 
-// The search as plain full passes over a scratch copy: the yardstick the fast one is checked
-// against. No pauses.
-SacrificeChoice hartReference(const Board& board);
-
 } // namespace quadrolix

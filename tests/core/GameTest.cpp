@@ -198,6 +198,41 @@ TEST(Claims, ThinBordersTowardHolesAreYellow) {
     EXPECT_GE(find(rig.log, "line 300,165 300,188 #000000"), 0);
 }
 
+// Every thin border a claim paints, in order, for boxes on the board's edges: none is painted
+// toward the outside of the rectangle, where the yellow outline stays.
+TEST(Claims, BordersOfEdgeBoxesStayInsideTheRectangle) {
+    const struct {
+        const char* what;
+        int c, r;
+        std::string lines; // every line painted, one per text line
+    } cases[] = {
+        // Box (4, 4) at (337, 356): above, left and right; nothing below the bottom row.
+        {"bottom row", 4, 4,
+         "line 338,355 356,355 #000000\n"
+         "line 336,357 336,380 #000000\n"
+         "line 357,357 357,380 #000000\n"},
+        {"bottom-right corner", 8, 4,
+         "line 414,355 432,355 #000000\n"
+         "line 412,357 412,380 #000000\n"},
+        {"top-left corner", 0, 0,
+         "line 262,285 280,285 #000000\n"
+         "line 281,261 281,284 #000000\n"},
+    };
+    for (const auto& k : cases) {
+        Rig rig(5);
+        Game& g = rig.game;
+        g.board.side(k.c, k.r) = kComplete;
+        g.computersTurn = true;
+        g.bd();
+        rig.log.clear();
+        g.fill();
+        std::string lines;
+        for (const auto& e : rig.log)
+            if (e.rfind("line", 0) == 0) lines += e + "\n";
+        EXPECT_EQ(lines, k.lines) << k.what;
+    }
+}
+
 TEST(Claims, EarlyEndLeavesTheSecondBoxAtFifteen) {
     Rig rig(5, /*antwort=*/false);
     Game& g = rig.game;
@@ -338,6 +373,57 @@ TEST(Setup, GitterStepsInOrder) {
     rig.game.gameOver = true;
     rig.game.gitter();
     EXPECT_EQ(rig.log, (Log{"Label1 187 Felder", "background", "board"}));
+}
+
+// The flag starts true, every lottery step flips it and the turn switch flips it once more: an
+// even count lets the player begin, an odd one the computer; the first run always counts 13.
+TEST(Start, LotteryCountDecidesWhoBegins) {
+    const struct {
+        bool settingsFile;
+        int draw;
+        int count;
+        bool computerBegins;
+    } cases[] = {
+        {true, 0, 10, false},  {true, 1, 11, true},  {true, 19, 29, true},
+        {true, 18, 28, false}, {false, 0, 13, true},
+    };
+    for (const auto& k : cases) {
+        const std::string trace =
+            std::string(k.settingsFile ? "settings file, draw " : "first run, ") +
+            std::to_string(k.draw);
+        Rig rig;
+        if (k.settingsFile) rig.random.script = {k.draw};
+        rig.game.prepareStart();
+        rig.game.drawLottery(k.settingsFile, 1234);
+        EXPECT_EQ(rig.game.lotteryCount, k.count) << trace;
+        EXPECT_EQ(rig.random.ranges, k.settingsFile ? std::vector<int>{20} : std::vector<int>{})
+            << trace;
+        int steps = 1;
+        while (!rig.game.lotteryStep() && steps <= 30)
+            ++steps;
+        EXPECT_EQ(steps, k.count) << trace;
+        rig.log.clear();
+        rig.game.wechsel();
+        const int player = find(rig.log, "Label5 opaque");
+        const int computer = find(rig.log, "Label6 opaque");
+        ASSERT_GE(player, 0) << trace; // the computer (none here) hands the turn back at once
+        EXPECT_EQ(computer >= 0 && computer < player, k.computerBegins) << trace;
+        EXPECT_FALSE(rig.game.computersTurn) << trace;
+    }
+}
+
+// The generator is seeded for the game first, and the count is the new sequence's first draw.
+TEST(Start, LotterySeedsBeforeItDraws) {
+    Log log;
+    test::RecordingView view{log};
+    test::RecordingPacer pacer{log};
+    SeededRandom random(1);
+    Game game{view, pacer, random};
+    for (std::uint32_t seed : {7u, 77u, 777u}) {
+        SeededRandom fresh(seed);
+        game.drawLottery(true, seed);
+        EXPECT_EQ(game.lotteryCount, 10 + fresh.random(20)) << seed;
+    }
 }
 
 TEST(Turns, PlayerBranchPreparesInput) {

@@ -20,7 +20,7 @@ case $runs in
 esac
 
 status=0
-for target in decodieren settings_file; do
+for target in decodieren settings_file hit_test; do
     # New inputs go to a scratch folder; the seeds in the repository stay as they are.
     work=$build/corpus-$target
     mkdir -p "$work"

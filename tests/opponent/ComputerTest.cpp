@@ -87,33 +87,43 @@ TEST(Such, FirstInColumnOrderOnRandomBoards) {
     }
 }
 
+// Box (3, 2) of shape 5 misses its left side (senkstrich at dot (3, 2) = (318, 308)) or its
+// bottom (waagstrich at dot (3, 3) = (318, 332)); the capture line blinks captureBlinks + 1
+// times, the pause before each change, then is painted one pixel shorter at each end.
 TEST(Such, CaptureLineBlinksWithThePauseFirst) {
-    for (bool antwort : {true, false}) {
-        CompRig rig(5, antwort);
-        rig.game.board.side(3, 2) = 14; // left missing: senkstrich at dot (3, 2)
-        rig.computer.such();
-        // x = 261 + 57 = 318, y = 260 + 48 = 308.
-        Log expected = {"move senk 316,309"};
-        const int steps = antwort ? 4 : 2;
-        for (int i = 0; i < steps; ++i) {
-            expected.push_back("sleep 70");
-            expected.push_back(i % 2 == 0 ? "show senk" : "hide senk");
-            expected.push_back("pump");
+    const struct {
+        const char* image;
+        std::uint8_t side;
+        const char* move;
+        Log lines;
+    } orientations[] = {
+        {"senk",
+         14,
+         "move senk 316,309",
+         {"line 317,310 317,331 #F50000", "line 318,310 318,331 #F50000",
+          "line 319,310 319,331 #F50000"}},
+        {"waag",
+         7,
+         "move waag 319,330",
+         {"line 320,331 336,331 #F50000", "line 320,332 336,332 #F50000",
+          "line 320,333 336,333 #F50000"}},
+    };
+    for (const auto& o : orientations) {
+        for (bool antwort : {true, false}) {
+            CompRig rig(5, antwort);
+            rig.game.board.side(3, 2) = o.side;
+            rig.computer.such();
+            Log expected = {o.move};
+            const int steps = antwort ? 4 : 2;
+            for (int i = 0; i < steps; ++i) {
+                expected.push_back("sleep 70");
+                expected.push_back(std::string(i % 2 == 0 ? "show " : "hide ") + o.image);
+                expected.push_back("pump");
+            }
+            expected.insert(expected.end(), o.lines.begin(), o.lines.end());
+            EXPECT_EQ(rig.log, expected) << o.image << ", antwort " << antwort;
         }
-        for (int x : {317, 318, 319})
-            expected.push_back("line " + std::to_string(x) + ",310 " + std::to_string(x) +
-                               ",331 #F50000");
-        EXPECT_EQ(rig.log, expected) << "antwort " << antwort;
     }
-}
-
-TEST(Such, HorizontalCaptureLinePixels) {
-    CompRig rig(5, false);
-    rig.game.board.side(3, 2) = 7; // bottom missing: waagstrich at dot (3, 3)
-    rig.computer.such();
-    EXPECT_EQ(rig.log.front(), "move waag 319,330");
-    EXPECT_EQ(rig.only("line"), (Log{"line 320,331 336,331 #F50000", "line 320,332 336,332 #F50000",
-                                     "line 320,333 336,333 #F50000"}));
 }
 
 TEST(Such, OneLineCompletesTwoBoxesThatMissTheSameSide) {
@@ -320,17 +330,47 @@ TEST(SafeLines, SicherScansTheDrawnHalfFirst) {
 }
 
 TEST(GiveAway, QuadrantOrderAndCornerBytes) {
-    CompRig rig;
-    Board& b = rig.game.board;
-    b.sides().fill(0);
-    b.side(6, 3) = 5;  // lower right, opposite sides: never chosen
-    b.side(1, 0) = 12; // upper left
-    b.side(2, 3) = 3;  // lower left: first quadrant
-    rig.computer.eckzug();
-    EXPECT_EQ(rig.computer.bt, 2);
-    EXPECT_EQ(b.side(2, 3), 7);
-    EXPECT_EQ(b.side(3, 3), 1);
-    EXPECT_EQ(b.side(1, 0), 12);
+    // Shape 5 (9 x 5): half = 4, mid = 2. One corner-shaped box (byte 3, left and top drawn) in
+    // each quadrant that a row names; the first in the order lower left, upper left, upper right,
+    // lower right gets its right side drawn, whatever the later quadrants offer.
+    const std::pair<int, int> kCorner[] = {{2, 3}, {1, 0}, {6, 1}, {7, 4}}; // LL, UL, UR, LR
+    const struct {
+        std::vector<int> quadrants; // indexes into kCorner that hold a corner-shaped box
+        int taken;
+    } orders[] = {
+        {{0, 1, 2, 3}, 0},
+        {{1, 2, 3}, 1},
+        {{2, 3}, 2},
+        {{3}, 3},
+    };
+    for (const auto& o : orders) {
+        CompRig rig;
+        Board& b = rig.game.board;
+        b.sides().fill(0);
+        b.side(5, 3) = 5; // lower right, opposite sides: never chosen
+        for (int q : o.quadrants)
+            b.side(kCorner[q].first, kCorner[q].second) = 3;
+        rig.computer.eckzug();
+        const std::string trace = "quadrants " + ::testing::PrintToString(o.quadrants);
+        EXPECT_EQ(rig.computer.bt, 2) << trace;
+        for (int q : o.quadrants) {
+            const auto [c, r] = kCorner[q];
+            EXPECT_EQ(b.side(c, r), q == o.taken ? 7 : 3) << trace << " box " << c << "," << r;
+            EXPECT_EQ(b.side(c + 1, r), q == o.taken ? 1 : 0) << trace;
+        }
+        EXPECT_EQ(b.side(5, 3), 5) << trace;
+    }
+    {
+        // Upper left (12) stays while lower left (3) gives its box away.
+        CompRig rig;
+        Board& b = rig.game.board;
+        b.sides().fill(0);
+        b.side(1, 0) = 12;
+        b.side(2, 3) = 3;
+        rig.computer.eckzug();
+        EXPECT_EQ(b.side(2, 3), 7);
+        EXPECT_EQ(b.side(1, 0), 12);
+    }
 
     struct Case {
         std::uint8_t byte;

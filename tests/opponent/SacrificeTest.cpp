@@ -6,6 +6,7 @@
 
 #include "Fakes.h"
 #include "Sacrifice.h"
+#include "SacrificeReference.h"
 
 namespace quadrolix {
 namespace {

@@ -74,6 +74,8 @@ TEST(Scrambler, MalformedValuesReadAsDamaged) {
         {"letter in a group", withCheckDigit(u"203x12")},
         {"sign in a group", withCheckDigit(u"203-12")},
         {"blank in a group", withCheckDigit(u"203 12")},
+        {"':' (just above '9') in a group", withCheckDigit(u"203:12")},
+        {"'/' (just below '0') in a group", withCheckDigit(u"203/12")},
         {"wrong check digit",
          u"2031" + std::u16string(1, pruefziffer(u"2031") == u'0' ? u'1' : u'0')},
         {"not digits at all", u"Hallo"},

@@ -25,6 +25,7 @@ TEST_F(OptionsTest, StoredValuesAreCorrectedIntoRange) {
     };
     const Case cases[] = {
         {"stelle=12\nstatus=-1\nhell=7\nantwort=0", {3, 2, 2, false}},
+        {"stelle=10\nstatus=2\nhell=4\nantwort=1", {3, 2, 4, true}}, // one past the last shape
         {"stelle=9\nstatus=0\nhell=4\nantwort=5", {9, 0, 4, true}},
         {"stelle=0\nstatus=1\nhell=0\nantwort=-3", {0, 1, 0, true}},
         {"stelle=-1\nstatus=3\nhell=5\nantwort=x", {3, 2, 2, true}},
