@@ -64,6 +64,15 @@ void BoardInput::beikey(int key) {
     QCursor::setPos(QCursor::pos() + step);
 }
 
+void BoardInput::registerHandler(const QString& name, Handler handler) {
+    m_handlers[name.toLower()] = std::move(handler);
+}
+
+void BoardInput::ExecuteMethod(QObject* sender, const QString& Bezeichnung) {
+    const auto it = m_handlers.find(Bezeichnung.toLower());
+    if (it != m_handlers.end() && it->second) it->second(sender, Qt::LeftButton);
+}
+
 void BoardInput::FormKeyUp(QKeyEvent* e) {
     // Esc closes the main window; the close question decides.
     if (e->key() == Qt::Key_Escape) m_form.close();

@@ -2,9 +2,14 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <Qt>
 
+#include <functional>
+#include <map>
+
 class QKeyEvent;
+class QObject;
 
 namespace quadrolix::ui {
 
@@ -32,9 +37,18 @@ public:
     // Pointer moves over the board skipped since the last reset (0 or 1).
     int hoverCounter() const { return m_hover; }
 
+    // The release handlers of the picture buttons by name, so that the keyboard can press the
+    // button under the pointer: each window part registers the handlers of its own buttons.
+    using Handler = std::function<void(QObject* sender, Qt::MouseButton button)>;
+    void registerHandler(const QString& name, Handler handler);
+    // Calls the handler registered under this name (letters compared without regard to case)
+    // as a release of the left button from `sender`; a name without a handler does nothing.
+    void ExecuteMethod(QObject* sender, const QString& Bezeichnung);
+
 private:
     TForm1& m_form;
     int m_hover = 0;
+    std::map<QString, Handler> m_handlers; // keyed by the lower-case name
 };
 
 } // namespace quadrolix::ui
