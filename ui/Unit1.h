@@ -38,6 +38,7 @@ struct Umgebung {
 
 class Dialog;
 class TForm2;
+class TForm3;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -66,6 +67,7 @@ public:
 
     // --- The dialogs, created after the main window, hidden until used ---------------------
     TForm2& form2() { return *m_form2; }
+    TForm3& form3() { return *m_form3; }
     // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     Dialog* resultDialog() const { return m_resultDialog; }
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
@@ -195,6 +197,7 @@ private:
     QImage m_cell; // "cll", the empty-box picture
 
     std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
     Dialog* m_resultDialog = nullptr;
     Dialog* m_highScoreDialog = nullptr;
 };
