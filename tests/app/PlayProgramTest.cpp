@@ -22,7 +22,6 @@ const QColor kPlayerLine(0x00, 0xFF, 0x00);
 const QColor kComputerLine(0xF5, 0x00, 0x00);
 const QPoint kOffBoard(120, 500);        // window background, beside the board
 const QRect kAbbPlace(676, 444, 76, 32); // the start, abort and grey abort buttons
-const QPoint kFirstPreview(2, 0);        // vertical line (2, 0)
 const QRect kBoardArea(kX0 - 3, kY0 - 3, kColumns* kW + 7, kRows* kH + 7);
 
 struct Line {
@@ -174,28 +173,45 @@ protected:
 
     const QImage& preview(const Line& l) const { return l.vertical ? m_ssg : m_swg; }
 
+    // Drawn sides of box (c, r); the outline counts as drawn.
+    int drawnSides(const QImage& s, int c, int r) const {
+        int n = 0;
+        n += c == 0 || !isOpen(s, {true, c, r});
+        n += c == kColumns - 1 || !isOpen(s, {true, c + 1, r});
+        n += r == 0 || !isOpen(s, {false, c, r});
+        n += r == kRows - 1 || !isOpen(s, {false, c, r + 1});
+        return n;
+    }
+    // The drawn sides of the two boxes beside a line.
+    std::pair<int, int> beside(const QImage& s, const Line& l) const {
+        return {l.vertical ? drawnSides(s, l.i - 1, l.j) : drawnSides(s, l.i, l.j - 1),
+                drawnSides(s, l.i, l.j)};
+    }
+
     // A line for the player: one that completes a box if there is one, else one that gives the
     // computer no box, else the first open one.
     std::optional<Line> choose(const QImage& s) const {
-        auto drawnSides = [&](int c, int r) {
-            int n = 0;
-            n += c == 0 || !isOpen(s, {true, c, r});
-            n += c == kColumns - 1 || !isOpen(s, {true, c + 1, r});
-            n += r == 0 || !isOpen(s, {false, c, r});
-            n += r == kRows - 1 || !isOpen(s, {false, c, r + 1});
-            return n;
-        };
         std::optional<Line> safe, any;
         for (const Line& l : innerLines()) {
             if (!isOpen(s, l)) continue;
-            // The boxes on either side of the line.
-            const int a = l.vertical ? drawnSides(l.i - 1, l.j) : drawnSides(l.i, l.j - 1);
-            const int b = drawnSides(l.i, l.j);
+            const auto [a, b] = beside(s, l);
             if (a == 3 || b == 3) return l;
             if (!safe && a < 2 && b < 2) safe = l;
             if (!any) any = l;
         }
         return safe ? safe : any;
+    }
+
+    // An open vertical line that offers the computer no box, so it stays in the player's
+    // colour after the computer's answer.
+    Line safeVertical(const QImage& s) const {
+        for (const Line& l : innerLines()) {
+            if (!l.vertical || !isOpen(s, l)) continue;
+            const auto [a, b] = beside(s, l);
+            if (a < 2 && b < 2) return l;
+        }
+        ADD_FAILURE() << "no open vertical line";
+        return {true, 4, 2};
     }
 
     // Claimed boxes on the screen: the player's and the computer's.
@@ -236,7 +252,7 @@ TEST_F(Play, AGameOnTheSmallestShapeByMouseAndKeyboardToItsEnd) {
     EXPECT_TRUE(shows(s, kAbbPlace.topLeft(), m_abb));
 
     // One line by mouse, one by keyboard; the computer answers each.
-    const Line first{true, kFirstPreview.x(), kFirstPreview.y()};
+    const Line first = safeVertical(s);
     ASSERT_NO_FATAL_FAILURE(drawByMouse(first));
     ASSERT_EQ(waitForTurn(&s), Turn::player);
     EXPECT_EQ(s.pixelColor(first.mid()), kPlayerLine);
@@ -244,11 +260,7 @@ TEST_F(Play, AGameOnTheSmallestShapeByMouseAndKeyboardToItsEnd) {
     for (const Line& l : innerLines())
         computerLines += s.pixelColor(l.mid()) == kComputerLine;
     EXPECT_GE(computerLines, 1) << "the computer did not answer";
-    std::optional<Line> byKeys;
-    for (const Line& l : innerLines())
-        if (l.vertical && isOpen(s, l) && !byKeys) byKeys = l;
-    ASSERT_TRUE(byKeys.has_value());
-    ASSERT_NO_FATAL_FAILURE(drawByKeyboard(*byKeys));
+    ASSERT_NO_FATAL_FAILURE(drawByKeyboard(safeVertical(s)));
 
     // Then on to the end of the game.
     QImage last;
@@ -282,7 +294,8 @@ TEST_F(Play, AnAbortIsDeclinedWithEscAndThenConfirmedWithEnter) {
     QProcess& p = open();
     click(kAbbPlace.center());
     ASSERT_TRUE(waitForFirstTurn());
-    ASSERT_NO_FATAL_FAILURE(drawByMouse({true, 4, 2}));
+    move(kOffBoard);
+    ASSERT_NO_FATAL_FAILURE(drawByMouse(safeVertical(shot())));
     QImage before;
     ASSERT_EQ(waitForTurn(&before), Turn::player);
     move(kOffBoard);
