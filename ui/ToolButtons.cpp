@@ -52,6 +52,10 @@ bool ToolButtons::press(QWidget* button, Qt::MouseButton mouseButton, bool right
     return true;
 }
 
+void ToolButtons::pressLeft(QWidget* sender, Qt::MouseButton button) {
+    press(sender, button);
+}
+
 void ToolButtons::takeBack(QObject* sender, QWidget* button) {
     if (sender == button && m_pressed.erase(button)) button->move(button->pos() - QPoint(1, 1));
 }
@@ -60,35 +64,30 @@ void ToolButtons::wire() {
     TForm1& f = m_form;
     // The release handlers take the pressed look back first, before they look at the busy
     // state: a press that moved a button is always undone by its release.
+    using Pressed = void (ToolButtons::*)(QWidget*, Qt::MouseButton);
+    using Released = void (ToolButtons::*)(QObject*, Qt::MouseButton);
     const struct {
         Picture* button;
-        bool rightToo;
-        void (ToolButtons::*released)(QObject*, Qt::MouseButton);
+        Pressed pressed;
+        Released released;
         const char* name;
     } buttons[] = {
-        {f.start, false, &ToolButtons::startMouseUp, "startMouseUp"},
-        {f.abb, false, &ToolButtons::abbMouseUp, "abbMouseUp"},
-        {f.letzte, false, &ToolButtons::letzteMouseUp, "letzteMouseUp"},
-        {f.bonus, false, &ToolButtons::bonusMouseUp, "bonusMouseUp"},
-        {f.gtt, true, &ToolButtons::gttMouseUp, "gttMouseUp"},
-        {f.stat, true, &ToolButtons::statMouseUp, "statMouseUp"},
-        {f.helli, true, &ToolButtons::helliMouseUp, "helliMouseUp"},
-        {f.uhr, false, &ToolButtons::uhrMouseUp, "uhrMouseUp"},
+        {f.start, &ToolButtons::pressLeft, &ToolButtons::startMouseUp, "startMouseUp"},
+        {f.abb, &ToolButtons::pressLeft, &ToolButtons::abbMouseUp, "abbMouseUp"},
+        {f.letzte, &ToolButtons::pressLeft, &ToolButtons::letzteMouseUp, "letzteMouseUp"},
+        {f.bonus, &ToolButtons::pressLeft, &ToolButtons::bonusMouseUp, "bonusMouseUp"},
+        {f.gtt, &ToolButtons::gttMouseDown, &ToolButtons::gttMouseUp, "gttMouseUp"},
+        {f.stat, &ToolButtons::gttMouseDown, &ToolButtons::statMouseUp, "statMouseUp"},
+        {f.helli, &ToolButtons::gttMouseDown, &ToolButtons::helliMouseUp, "helliMouseUp"},
+        {f.uhr, &ToolButtons::uhrMouseDown, &ToolButtons::uhrMouseUp, "uhrMouseUp"},
     };
     for (const auto& b : buttons) {
         Picture* button = b.button;
-        if (button == f.uhr) {
-            QObject::connect(
-                button, &Picture::mousePressed, &f,
-                [this, button](Qt::MouseButton mb, QPoint) { uhrMouseDown(button, mb); });
-        } else {
-            const bool rightToo = b.rightToo;
-            QObject::connect(button, &Picture::mousePressed, &f,
-                             [this, button, rightToo](Qt::MouseButton mb, QPoint) {
-                                 press(button, mb, rightToo);
-                             });
-        }
-        const auto released = b.released;
+        const Pressed pressed = b.pressed;
+        const Released released = b.released;
+        QObject::connect(
+            button, &Picture::mousePressed, &f,
+            [this, button, pressed](Qt::MouseButton mb, QPoint) { (this->*pressed)(button, mb); });
         QObject::connect(button, &Picture::mouseReleased, &f,
                          [this, button, released](Qt::MouseButton mb, QPoint) {
                              (this->*released)(button, mb);

@@ -62,6 +62,8 @@ public:
 
 private:
     bool busy() const;
+    // The press of the buttons that take the left button only.
+    void pressLeft(QWidget* sender, Qt::MouseButton button);
 
     TForm1& m_form;
     std::set<QWidget*> m_pressed; // buttons that show their pressed look now
