@@ -26,6 +26,7 @@ inline const QColor kMessage{0x00, 0xFF, 0xFF};      // Label11, the early end
 inline const QColor kMomentBitte{0xFF, 0xFF, 0x00};  // "Moment bitte!"
 inline const QColor kMindestens{0x6C, 0xA7, 0xFF};   // "mindestens"
 inline const QColor kWindowGrey{0x80, 0x80, 0x80};   // the windows' designed colour
+inline const QColor kEndGameTitle{0x00, 0xFF, 0xFF}; // the question before a game is ended
 
 // The two name plates' backgrounds: the player's and the computer's colours.
 inline const QColor kPlayerPlate{0xFF, 0xFF, 0xFF};

@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "Unit5.h"
 
 #include <QCloseEvent>
@@ -44,11 +45,16 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     FormCreate();
     // The dialogs come after the main window, as the program creates its windows.
     m_form2 = std::make_unique<TForm2>(*this);
+    m_form3 = std::make_unique<TForm3>(*this);
     m_form5 = std::make_unique<TForm5>(*this);
+    // The board, the previews and the buttons take input once everything they reach exists.
+    m_input.wire();
+    m_tools.wire();
 }
 
 TForm1::~TForm1() {
     FormDestroy();
+    m_form3.reset();
     m_form5.reset();
     m_form2.reset();
 }

@@ -39,6 +39,7 @@ struct Umgebung {
 
 class Dialog;
 class TForm2;
+class TForm3;
 class TForm5;
 
 class TForm1 : public QWidget {
@@ -69,6 +70,7 @@ public:
 
     // --- The dialogs, created after the main window, hidden until used ---------------------
     TForm2& form2() { return *m_form2; }
+    TForm3& form3() { return *m_form3; }
     // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     Dialog* resultDialog() const { return m_resultDialog; }
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
@@ -208,6 +210,7 @@ private:
     QImage m_cell; // "cll", the empty-box picture
 
     std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm5> m_form5;
     Dialog* m_resultDialog = nullptr;
     Dialog* m_highScoreDialog = nullptr;
