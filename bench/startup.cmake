@@ -1,10 +1,15 @@
-# Start-up to the first painted frame and peak memory: the real main window against a bare
-# 800 x 600 frameless Qt window, both started as fresh processes in the same run.
-add_executable(startup_probe ${CMAKE_CURRENT_LIST_DIR}/startup_probe.cpp)
-target_link_libraries(startup_probe PRIVATE ui Qt6::Widgets)
+# Start-up from exec until the window's pixels are on the screen, and peak memory: the game's
+# program against a bare 800 x 600 frameless window that is built from Qt Widgets alone.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+
+add_executable(startup_bare ${CMAKE_CURRENT_LIST_DIR}/startup_bare.cpp)
+target_link_libraries(startup_bare PRIVATE Qt6::Widgets)
 
 add_executable(startup_bench ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp)
-target_link_libraries(startup_bench PRIVATE benchmark::benchmark Qt6::Core)
+target_link_libraries(startup_bench PRIVATE PkgConfig::XCB)
+set_target_properties(startup_bench PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_compile_definitions(startup_bench PRIVATE
-  STARTUP_PROBE="$<TARGET_FILE:startup_probe>")
-add_dependencies(startup_bench startup_probe)
+  STARTUP_GAME="$<TARGET_FILE:quadrolix>"
+  STARTUP_BARE="$<TARGET_FILE:startup_bare>")
+add_dependencies(startup_bench startup_bare quadrolix)

@@ -180,12 +180,6 @@ QString dateiversion(const QString& path) {
     return versionText(compiledVersion());
 }
 
-bool betrachter() {
-    for (const char* opener : {"xdg-open", "gio", "kde-open", "gnome-open"})
-        if (!QStandardPaths::findExecutable(QString::fromLatin1(opener)).isEmpty()) return true;
-    return false;
-}
-
 SingleInstance::SingleInstance(const QString& folder)
     : m_folder(folder.isEmpty() ? lockFolder() : folder) {}
 

@@ -83,9 +83,6 @@ QString compiledVersion();
 // Parses "major.minor[.patch]" into "major.minor"; "nicht ermittelt" for anything else.
 QString versionText(const QString& version);
 
-// Whether the system has a program that opens documents (the info document can be shown).
-bool betrachter();
-
 // One running copy per user. The first copy holds a lock file and listens on a local channel;
 // a later copy finds the lock taken, asks the first copy to show its window and ends.
 class SingleInstance {

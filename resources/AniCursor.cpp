@@ -43,7 +43,7 @@ std::optional<std::vector<quint32>> readTable(const ByteReader& in, qint64 pos, 
 
 } // namespace
 
-std::optional<AniCursor> readAni(QByteArrayView data) {
+std::optional<AniCursor> readAni(QByteArrayView data, int preferredWidth) {
     if (data.size() > kMaxFileSize) return std::nullopt;
     const ByteReader in(data);
     if (in.tag(0) != QByteArrayView("RIFF") || in.tag(8) != QByteArrayView("ACON"))
@@ -86,7 +86,7 @@ std::optional<AniCursor> readAni(QByteArrayView data) {
                 if (qint64(subSize) > listEnd - sub - 8) return std::nullopt;
                 if (in.tag(sub) == QByteArrayView("icon")) {
                     if (frames.size() >= kMaxAniFrames) return std::nullopt;
-                    auto frame = readCur(in.sub(sub + 8, subSize).view());
+                    auto frame = readCur(in.sub(sub + 8, subSize).view(), preferredWidth);
                     if (!frame) return std::nullopt;
                     pixels += qint64(frame->image.width()) * frame->image.height();
                     if (pixels > kMaxTotalPixels) return std::nullopt;
@@ -130,18 +130,28 @@ std::optional<AniCursor> readAni(QByteArrayView data) {
     return cursor;
 }
 
-std::optional<AniCursor> loadAni(const QString& path) {
+std::optional<AniCursor> loadAni(const QString& path, int preferredWidth) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     if (file.size() > kMaxFileSize) return std::nullopt;
-    return readAni(file.readAll());
+    // Read in place where the system can map the file: only the frames used are touched.
+    if (const uchar* mapped = file.map(0, file.size()))
+        return readAni(QByteArrayView(mapped, file.size()), preferredWidth);
+    return readAni(file.readAll(), preferredWidth);
 }
 
 QByteArray writeAni(const std::vector<QImage>& frames, QPoint hotSpot, int jiffiesPerFrame) {
+    std::vector<std::vector<CursorFrame>> sized;
+    for (const QImage& image : frames)
+        sized.push_back({{image, hotSpot}});
+    return writeAni(sized, jiffiesPerFrame);
+}
+
+QByteArray writeAni(const std::vector<std::vector<CursorFrame>>& frames, int jiffiesPerFrame) {
     if (frames.empty() || frames.size() > kMaxAniFrames || jiffiesPerFrame < 1) return {};
     std::vector<QByteArray> icons;
-    for (const QImage& image : frames) {
-        icons.push_back(writeCur(image, hotSpot));
+    for (const std::vector<CursorFrame>& sizes : frames) {
+        icons.push_back(writeCur(sizes));
         if (icons.back().isEmpty()) return {};
     }
     const auto count = static_cast<quint32>(frames.size());

@@ -42,14 +42,18 @@ inline constexpr quint32 kMaxAniSteps = 4096;
 // Parses RIFF "ACON": the "anih" header, the optional "rate" and "seq " tables and the
 // "LIST"/"fram" list of "icon" chunks, each a .cur (or .ico) file. Fails on anything that does
 // not add up: truncated chunks, no frames, fewer frames than announced, a sequence entry past
-// the last frame, an undecodable frame.
-std::optional<AniCursor> readAni(QByteArrayView data);
+// the last frame, an undecodable frame. Frames that hold several sizes give the one readCur
+// picks for preferredWidth (0: the first).
+std::optional<AniCursor> readAni(QByteArrayView data, int preferredWidth = 0);
 
 // Reads the file at path with readAni; std::nullopt when it cannot be read or parsed.
-std::optional<AniCursor> loadAni(const QString& path);
+std::optional<AniCursor> loadAni(const QString& path, int preferredWidth = 0);
 
 // Writes frames that share one hot spot and one display rate (in jiffies) as an animated
 // pointer: anih, rate (one entry per frame) and the frames as .cur icons. Empty on bad input.
 QByteArray writeAni(const std::vector<QImage>& frames, QPoint hotSpot, int jiffiesPerFrame);
+// The same with every frame in several sizes (each size with its own hot spot), one .cur icon
+// per frame holding all of them.
+QByteArray writeAni(const std::vector<std::vector<CursorFrame>>& frames, int jiffiesPerFrame);
 
 } // namespace quadrolix

@@ -114,28 +114,15 @@ std::optional<QImage> decodeDib(ByteReader in) {
 
 } // namespace
 
-QByteArray writeCur(const QImage& source, QPoint hotSpot) {
-    if (source.isNull() || source.width() > kMaxSide || source.height() > kMaxSide) return {};
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+namespace {
+
+// One image's bitmap as stored after the directory: header, colour rows, mask rows.
+QByteArray curBitmap(const QImage& image) {
     const int w = image.width();
     const int h = image.height();
     const int mStride = maskStride(w);
     const qsizetype imageBytes = kInfoHeaderSize + qsizetype(w) * h * 4 + qsizetype(mStride) * h;
-
     ByteWriter out;
-    // Directory: reserved, type 2 (pointer), one image.
-    out.u16(0);
-    out.u16(2);
-    out.u16(1);
-    // Directory entry; 0 stands for 256 in the one-byte sizes.
-    out.u8(w == kMaxSide ? 0 : w);
-    out.u8(h == kMaxSide ? 0 : h);
-    out.u8(0);
-    out.u8(0);
-    out.u16(hotSpot.x());
-    out.u16(hotSpot.y());
-    out.u32(static_cast<quint32>(imageBytes));
-    out.u32(kDirSize + kEntrySize);
     // Bitmap header: the height counts colour rows and mask rows.
     out.u32(kInfoHeaderSize);
     out.i32(w);
@@ -167,7 +154,47 @@ QByteArray writeCur(const QImage& source, QPoint hotSpot) {
     return out.take();
 }
 
-std::optional<CursorFrame> readCur(QByteArrayView data) {
+} // namespace
+
+QByteArray writeCur(const std::vector<CursorFrame>& images) {
+    if (images.empty() || images.size() > 0xFFFF) return {};
+    std::vector<QImage> argb;
+    std::vector<QByteArray> bitmaps;
+    for (const CursorFrame& frame : images) {
+        const QImage& source = frame.image;
+        if (source.isNull() || source.width() > kMaxSide || source.height() > kMaxSide) return {};
+        argb.push_back(source.convertToFormat(QImage::Format_ARGB32));
+        bitmaps.push_back(curBitmap(argb.back()));
+    }
+    ByteWriter out;
+    // Directory: reserved, type 2 (pointer), the number of images.
+    out.u16(0);
+    out.u16(2);
+    out.u16(static_cast<quint16>(images.size()));
+    // One entry per image; 0 stands for 256 in the one-byte sizes.
+    quint32 offset = quint32(kDirSize + kEntrySize * images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        const int w = argb[i].width(), h = argb[i].height();
+        out.u8(w == kMaxSide ? 0 : w);
+        out.u8(h == kMaxSide ? 0 : h);
+        out.u8(0);
+        out.u8(0);
+        out.u16(images[i].hotSpot.x());
+        out.u16(images[i].hotSpot.y());
+        out.u32(static_cast<quint32>(bitmaps[i].size()));
+        out.u32(offset);
+        offset += quint32(bitmaps[i].size());
+    }
+    for (const QByteArray& bitmap : bitmaps)
+        out.bytes(bitmap);
+    return out.take();
+}
+
+QByteArray writeCur(const QImage& image, QPoint hotSpot) {
+    return writeCur(std::vector<CursorFrame>{{image, hotSpot}});
+}
+
+std::optional<CursorFrame> readCur(QByteArrayView data, int preferredWidth) {
     const ByteReader in(data);
     const auto reserved = in.u16(0);
     const auto type = in.u16(2);
@@ -175,10 +202,27 @@ std::optional<CursorFrame> readCur(QByteArrayView data) {
     if (!reserved || !type || !count || *reserved != 0 || *count < 1) return std::nullopt;
     // Frames of animated pointers may be plain icons (type 1); their hot spot is the corner.
     if (*type != 1 && *type != 2) return std::nullopt;
-    const auto hotX = in.u16(kDirSize + 4);
-    const auto hotY = in.u16(kDirSize + 6);
-    const auto length = in.u32(kDirSize + 8);
-    const auto offset = in.u32(kDirSize + 12);
+    if (!in.has(kDirSize, qsizetype(kEntrySize) * *count)) return std::nullopt;
+    // The image to read, by the widths in the directory (0 stands for 256).
+    int chosen = 0;
+    if (preferredWidth > 0) {
+        auto widthOf = [&](int i) {
+            const int w = in.byte(kDirSize + kEntrySize * i);
+            return w == 0 ? kMaxSide : w;
+        };
+        int best = -1, widest = 0;
+        for (int i = 0; i < *count; ++i) {
+            const int w = widthOf(i);
+            if (w >= preferredWidth && (best < 0 || w < widthOf(best))) best = i;
+            if (w > widthOf(widest)) widest = i;
+        }
+        chosen = best >= 0 ? best : widest;
+    }
+    const qsizetype entry = kDirSize + qsizetype(kEntrySize) * chosen;
+    const auto hotX = in.u16(entry + 4);
+    const auto hotY = in.u16(entry + 6);
+    const auto length = in.u32(entry + 8);
+    const auto offset = in.u32(entry + 12);
     if (!hotX || !hotY || !length || !offset) return std::nullopt;
     if (!in.has(*offset, *length)) return std::nullopt;
     const ByteReader body = in.sub(*offset, *length);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QGuiApplication>
 #include <QResource>
 #include <QtEndian>
 
@@ -18,6 +19,7 @@
 static void registerArt() {
     static const bool done = [] {
         Q_INIT_RESOURCE(quadrolix_art);
+        Q_INIT_RESOURCE(quadrolix_art2x);
         return true;
     }();
     (void)done;
@@ -31,6 +33,11 @@ const QString kRoot = QStringLiteral(":/quadrolix/");
 
 QByteArray resourceBytes(const QString& path) {
     registerArt();
+    // Embedded uncompressed: the bytes are used where they lie, without a copy.
+    const QResource resource(kRoot + path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       qsizetype(resource.size()));
     QFile file(kRoot + path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
@@ -63,9 +70,14 @@ std::optional<QImage> readRawImage(QByteArrayView data) {
     return image;
 }
 
-QImage picture(const QString& name) {
+int artScale() {
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
+}
+
+namespace {
+
+QImage embeddedPicture(const QString& path) {
     registerArt();
-    const QString path = QStringLiteral("pic/%1.qxim").arg(name);
     // The pictures are embedded uncompressed: read them in place, without a copy of the file.
     const QResource resource(kRoot + path);
     if (!resource.isValid()) return {};
@@ -73,6 +85,23 @@ QImage picture(const QString& name) {
                            ? readRawImage(QByteArrayView(resource.data(), resource.size()))
                            : readRawImage(resourceBytes(path));
     return image ? *image : QImage();
+}
+
+} // namespace
+
+QImage picture(const QString& name) {
+    return picture(name, artScale());
+}
+
+QImage picture(const QString& name, int scale) {
+    if (scale >= 2) {
+        QImage image = embeddedPicture(QStringLiteral("pic2x/%1.qxim").arg(name));
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2);
+            return image;
+        }
+    }
+    return embeddedPicture(QStringLiteral("pic/%1.qxim").arg(name));
 }
 
 bool hasPicture(const QString& name) {
@@ -85,12 +114,20 @@ QStringList pictureNames() {
 }
 
 PointerShape pointerShape(const QString& name) {
+    return pointerShape(name, artScale());
+}
+
+PointerShape pointerShape(const QString& name, int scale) {
+    constexpr int kPointerSize = 32;
     PointerShape shape;
-    shape.curData = resourceBytes(QStringLiteral("cur/%1.cur").arg(name));
+    shape.curData = resourceBytes(
+        (scale >= 2 ? QStringLiteral("cur2x/%1.cur") : QStringLiteral("cur/%1.cur")).arg(name));
     if (shape.curData.isEmpty()) return {};
-    const auto frame = readCur(shape.curData);
+    const auto frame = readCur(shape.curData, kPointerSize * std::clamp(scale, 1, 2));
     if (!frame) return {};
     shape.image = frame->image;
+    // A 64-pixel image is the double-density form of a 32-pixel pointer.
+    shape.image.setDevicePixelRatio(std::max(1, shape.image.width() / kPointerSize));
     shape.hotSpot = frame->hotSpot;
     return shape;
 }
@@ -100,7 +137,12 @@ QStringList pointerNames() {
 }
 
 QByteArray animatedPointerData(const QString& name) {
-    return resourceBytes(QStringLiteral("ani/%1.ani").arg(name));
+    return animatedPointerData(name, artScale());
+}
+
+QByteArray animatedPointerData(const QString& name, int scale) {
+    return resourceBytes(
+        (scale >= 2 ? QStringLiteral("ani2x/%1.ani") : QStringLiteral("ani/%1.ani")).arg(name));
 }
 
 std::vector<QImage> programIconImages() {

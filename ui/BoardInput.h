@@ -1,4 +1,6 @@
-// Pointer and keyboard input of the main window: the board's mouse handlers and the keys.
+// Pointer and keyboard input of the main window: the board's mouse handlers, the line previews
+// with their hover counter, the keys, and the keyboard's press of the picture button under the
+// pointer.
 #pragma once
 
 #include <QPoint>
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QKeyEvent;
 class QObject;
@@ -18,7 +21,12 @@ class TForm1;
 
 class BoardInput {
 public:
-    explicit BoardInput(TForm1& form) : m_form(form) {}
+    explicit BoardInput(TForm1& form);
+    ~BoardInput();
+
+    // Connects the two line previews: a left press draws the line they show, and each hides
+    // itself when the pointer leaves it.
+    void wire();
 
     // The board's mouse handlers, shared by the labels that pass their events on; positions
     // are in the coordinates of the control that got the event.
@@ -27,6 +35,9 @@ public:
     void Image1MouseUp(Qt::MouseButton button, QPoint pos);
     // Whether the point (window coordinates) lies on the board over a grid box.
     bool drin(int x, int y) const;
+    // The attention flash: a click or Enter on the board while no game runs lets the large
+    // star round the start button flash for 125 ms. True when it flashed.
+    bool blitz(int x, int y);
 
     // The main window's keys; the window sees them before its controls.
     void FormKeyDown(QKeyEvent* e);
@@ -54,9 +65,15 @@ public:
     void ExecuteMethod(QObject* sender, const QString& Bezeichnung);
 
 private:
+    class PreviewWatch;
+
+    // Draws the line a visible preview shows, when the board takes the player's line now.
+    void zieh(bool vertical);
+
     TForm1& m_form;
     int m_hover = 0;
     std::map<QString, Handler> m_handlers; // keyed by the lower-case name
+    std::unique_ptr<PreviewWatch> m_watch;
 };
 
 } // namespace quadrolix::ui

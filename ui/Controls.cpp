@@ -1,6 +1,9 @@
 // The main window's building blocks.
 #include "Controls.h"
 
+#include "Paint.h"
+#include "Pictures.h"
+
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -19,8 +22,11 @@ Surface::Surface(QWidget* parent, const QString& name) : QWidget(parent) {
 void Surface::fillParent() {
     const QSize size = parentWidget() ? parentWidget()->size() : QSize(800, 600);
     setGeometry(QRect(QPoint(0, 0), size));
-    if (m_hasPicture && m_canvas.size() != size) {
-        QImage grown(size, QImage::Format_RGB32);
+    // The drawing surface holds the display's device pixels: on a display of scale 2 every
+    // logical pixel is 2 x 2 of them, so the board's lines stay exact instead of enlarged.
+    const int scale = artScale();
+    if (m_hasPicture && (logicalSize(m_canvas) != size || pixelScale(m_canvas) != scale)) {
+        QImage grown = scaledImage(size, scale, QImage::Format_RGB32);
         grown.fill(QColor(0x80, 0x80, 0x80));
         if (!m_canvas.isNull()) QPainter(&grown).drawImage(0, 0, m_canvas);
         m_canvas = grown;
@@ -32,7 +38,10 @@ void Surface::paintEvent(QPaintEvent* e) {
     if (!m_hasPicture) return;
     QPainter p(this);
     const QRect r = e->rect();
-    p.drawImage(r.topLeft(), m_canvas, r);
+    const int s = pixelScale(m_canvas);
+    // A display whose scale is not the surface's (a fractional one) gets a smoothed copy.
+    if (devicePixelRatioF() != s) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(r), m_canvas, QRectF(QRect(r.topLeft() * s, r.size() * s)));
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) {
@@ -161,7 +170,8 @@ void Picture::leaveEvent(QEvent* e) {
 
 void Picture::setPicture(const QImage& picture) {
     m_picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (!m_picture.isNull()) resize(m_picture.size());
+    // Sized in logical pixels: a double-density picture covers its designed size.
+    if (!m_picture.isNull()) resize(logicalSize(m_picture));
     update();
 }
 

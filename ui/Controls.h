@@ -11,7 +11,8 @@
 namespace quadrolix::ui {
 
 // A full-window picture with a drawing surface (`Image1`): what is painted into it stays there
-// until it is painted over.
+// until it is painted over. The drawing surface has the display's density (see Paint.h): paint
+// into it in logical pixels with the routines of Paint.h or a QPainter.
 class Surface : public QWidget {
     Q_OBJECT
 public:
@@ -98,7 +99,9 @@ public:
     Picture(QWidget* parent, const QString& name, const QImage& picture);
 
     const QImage& picture() const { return m_picture; }
-    QImage& canvas() { return m_picture; } // draw on the face, then call update()
+    // Draw on the face (a QPainter paints in logical pixels at the picture's density), then
+    // call update().
+    QImage& canvas() { return m_picture; }
     void setPicture(const QImage& picture);
     void setHint(const QString& hint) { m_hint = hint; }
     // Shows the hint now, at the pointer, for 1000 ms.

@@ -10,7 +10,13 @@ namespace quadrolix::ui {
 // one hinting mode: full hinting, the crisp glyphs the layout was designed with.
 inline constexpr QFont::HintingPreference kHinting = QFont::PreferFullHinting;
 
-// "Arial" (fontconfig maps it to Liberation Sans) with a character height of px pixels.
+// Starts reading the system's font configuration on a thread of its own. Reading it (dozens of
+// configuration files) is the largest single step of start-up; begun before the application
+// object is made, it runs while the program connects to the display. Later calls do nothing.
+void prepareFonts();
+
+// "Arial" (fontconfig maps it to Liberation Sans) with a character height of px pixels. Waits
+// for prepareFonts to finish, if it was started.
 QFont arial(int px, bool bold = false);
 // "Tahoma" (fontconfig maps it to DejaVu Sans), the dialogs' titles and messages.
 QFont tahoma(int px, bool bold = false);

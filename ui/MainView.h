@@ -1,7 +1,8 @@
-// The main window as the rules see it: every GameView and EndOfGameView call done on TForm1's
-// controls, its board picture and its dialogs.
+// The main window as the rules see it: every GameView, EndOfGameView and BonusView call done on
+// TForm1's controls, its board picture and its dialogs.
 #pragma once
 
+#include "BonusStars.h"
 #include "EndOfGameView.h"
 #include "GameView.h"
 #include "StarRing.h"
@@ -21,7 +22,7 @@ namespace quadrolix::ui {
 class Label;
 class TForm1;
 
-class MainView : public GameView, public EndOfGameView {
+class MainView : public GameView, public EndOfGameView, public BonusView {
 public:
     explicit MainView(TForm1& form) : m_form(form) {}
 
@@ -56,6 +57,11 @@ public:
     void paintBackground() override;
     void paintBoard() override;
 
+    // --- BonusView -------------------------------------------------------------------------
+    void hideRts() override;
+    void paintBonusStar(int x, int y) override;
+    void paintEmptyBox(int x, int y) override;
+
     // --- EndOfGameView (MainViewEnd.cpp) ---------------------------------------------------
     void aussen(Rgb colour) override;
     void blau() override;
@@ -89,7 +95,7 @@ public:
 private:
     static QImage ringStar(bool highlighted);
     void drawRingStar(int point, bool highlighted);
-
+    void drawOnBoard(int x, int y, const QImage& img);
     QWidget* widgetOf(Control control) const;
     Label* nameLabel(NameLabel l) const;
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace quadrolix::ui {
 
@@ -13,6 +15,32 @@ QColor gridColour(int hell) {
                                                QColor(0x30, 0x60, 0x96), QColor(0x50, 0x80, 0xB6),
                                                QColor(0x75, 0xA5, 0xDB)};
     return colours[static_cast<std::size_t>(std::clamp(hell, 0, 4))];
+}
+
+int pixelScale(const QImage& img) {
+    return std::max(1, qRound(img.devicePixelRatio()));
+}
+
+QSize logicalSize(const QImage& img) {
+    const int s = pixelScale(img);
+    return QSize(img.width() / s, img.height() / s);
+}
+
+QRect logicalRect(const QImage& img) {
+    return QRect(QPoint(0, 0), logicalSize(img));
+}
+
+QImage scaledImage(QSize size, int scale, QImage::Format format) {
+    QImage img(size * std::max(1, scale), format);
+    img.setDevicePixelRatio(std::max(1, scale));
+    return img;
+}
+
+QImage copyArea(const QImage& img, QRect r) {
+    const int s = pixelScale(img);
+    QImage part = img.copy(QRect(r.topLeft() * s, r.size() * s));
+    part.setDevicePixelRatio(s);
+    return part;
 }
 
 void line(QImage& img, int x1, int y1, int x2, int y2, QColor c) {
@@ -27,22 +55,27 @@ void line(QImage& img, int x1, int y1, int x2, int y2, QColor c) {
     } else {
         return; // the program draws only horizontal and vertical lines
     }
-    r = r.intersected(img.rect());
+    const int s = pixelScale(img);
+    r = QRect(r.topLeft() * s, r.size() * s).intersected(img.rect());
     if (r.isEmpty()) return;
     const QRgb px = c.rgb();
+    uchar* bits = img.bits(); // detaches once, not once per row
+    const qsizetype stride = img.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + r.left(), row + r.right() + 1, px);
     }
 }
 
 void hintergrund(QImage& img, const QImage& tile) {
     if (tile.isNull()) return;
-    const int tw = tile.width();
-    const int th = tile.height();
-    QPainter p(&img);
-    for (int a = 0; a <= img.width() / tw; ++a)
-        for (int b = 0; b <= img.height() / th; ++b)
+    const QSize t = logicalSize(tile);
+    const QSize size = logicalSize(img);
+    const int tw = t.width();
+    const int th = t.height();
+    QPainter p(&img); // paints in logical pixels, as the picture's density says
+    for (int a = 0; a <= size.width() / tw; ++a)
+        for (int b = 0; b <= size.height() / th; ++b)
             p.drawImage(a * tw, b * th, tile);
 }
 
@@ -66,64 +99,104 @@ void border(QImage& img, QRect clip, QColor licht, QColor schatten, bool innenra
 }
 
 void graurand(QImage& img, bool active) {
-    border(img, img.rect(), active ? kFrameLightActive : kFrameLightInactive,
+    border(img, logicalRect(img), active ? kFrameLightActive : kFrameLightInactive,
            active ? kFrameShadowActive : kFrameShadowInactive, true, 6);
 }
 
 void rand2(QImage& img, bool active) {
-    border(img, img.rect(), active ? kFrameLightActive : kFrameLightInactive,
+    border(img, logicalRect(img), active ? kFrameLightActive : kFrameLightInactive,
            active ? kFrameShadowActive : kFrameShadowInactive, false, 8);
 }
 
+namespace {
+
+// Pixel runs of one row, as closed intervals [first, last], sorted and neither overlapping nor
+// touching (touching runs are one run).
+using Runs = std::vector<std::pair<int, int>>;
+
+void addRun(Runs& runs, int first, int last) {
+    if (!runs.empty() && first <= runs.back().second + 1)
+        runs.back().second = std::max(runs.back().second, last);
+    else
+        runs.emplace_back(first, last);
+}
+
+// The union of several rows' runs, each run first grown by `grow` pixels to both sides.
+Runs unite(const std::vector<const Runs*>& rows, int grow) {
+    Runs all;
+    for (const Runs* r : rows)
+        for (const auto& [a, b] : *r)
+            all.emplace_back(a - grow, b + grow);
+    std::sort(all.begin(), all.end());
+    Runs merged;
+    for (const auto& [a, b] : all)
+        addRun(merged, a, b);
+    return merged;
+}
+
+// The pixels of `from` that are not in `minus`.
+Runs subtract(const Runs& from, const Runs& minus) {
+    Runs out;
+    std::size_t k = 0;
+    for (auto [a, b] : from) {
+        while (k < minus.size() && minus[k].second < a)
+            ++k;
+        for (std::size_t j = k; j < minus.size() && minus[j].first <= b; ++j) {
+            if (minus[j].first > a) out.emplace_back(a, minus[j].first - 1);
+            a = std::max(a, minus[j].second + 1);
+        }
+        if (a <= b) out.emplace_back(a, b);
+    }
+    return out;
+}
+
+} // namespace
+
 std::vector<QRect> outlineBand(const Board& board, const Geometry& g) {
     constexpr int kBand = 2;
-    // Work on the rectangle's pixels plus the band's margin.
-    const int left = g.x0 - kBand;
-    const int top = g.y0 - kBand;
-    const int width = board.columns() * g.w + 1 + 2 * kBand;
-    const int height = board.rows() * g.h + 1 + 2 * kBand;
-    std::vector<std::uint8_t> inside(static_cast<std::size_t>(width * height), 0);
-    auto at = [&](std::vector<std::uint8_t>& m, int x, int y) -> std::uint8_t& {
-        return m[static_cast<std::size_t>(y * width + x)];
+    // A box covers its pixels from (c*w, r*h) to ((c+1)*w, (r+1)*h) relative to dot (0, 0), both
+    // ends included, so a pixel row on the border between two box rows is covered by the boxes
+    // of both. The covered runs of a pixel row are therefore one of few patterns: 2r + 1 for the
+    // rows inside box row r, 2k for the border row at dot row k; rows off the board cover none.
+    const int columns = board.columns();
+    const int boxRows = board.rows();
+    std::vector<Runs> patterns(static_cast<std::size_t>(2 * boxRows + 1));
+    auto boxRow = [&](int r, Runs& runs) {
+        if (r < 0 || r >= boxRows) return;
+        for (int c = 0; c < columns; ++c)
+            if (board.isGridBox(c, r)) addRun(runs, c * g.w, (c + 1) * g.w);
     };
-    // A box covers its pixels from (x0 + c*w, y0 + r*h) to (x0 + (c+1)*w, y0 + (r+1)*h),
-    // both ends included; neighbours share their border pixels.
-    for (int c = 0; c < board.columns(); ++c) {
-        for (int r = 0; r < board.rows(); ++r) {
-            if (!board.isGridBox(c, r)) continue;
-            for (int y = r * g.h; y <= (r + 1) * g.h; ++y)
-                for (int x = c * g.w; x <= (c + 1) * g.w; ++x)
-                    at(inside, x + kBand, y + kBand) = 1;
-        }
+    for (int r = 0; r < boxRows; ++r)
+        boxRow(r, patterns[static_cast<std::size_t>(2 * r + 1)]);
+    for (int k = 0; k <= boxRows; ++k) {
+        Runs upper, lower;
+        boxRow(k - 1, upper);
+        boxRow(k, lower);
+        patterns[static_cast<std::size_t>(2 * k)] = unite({&upper, &lower}, 0);
     }
-    // Grow the covered pixels by two in the maximum norm: a horizontal pass, then a vertical one.
-    std::vector<std::uint8_t> grownX(inside.size(), 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (at(inside, x, y))
-                for (int d = -kBand; d <= kBand; ++d)
-                    if (x + d >= 0 && x + d < width) at(grownX, x + d, y) = 1;
-    std::vector<std::uint8_t> grown(inside.size(), 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (at(grownX, x, y))
-                for (int d = -kBand; d <= kBand; ++d)
-                    if (y + d >= 0 && y + d < height) at(grown, x, y + d) = 1;
-    std::vector<QRect> runs;
-    for (int y = 0; y < height; ++y) {
-        int x = 0;
-        while (x < width) {
-            if (!at(grown, x, y) || at(inside, x, y)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < width && at(grown, x, y) && !at(inside, x, y))
-                ++x;
-            runs.emplace_back(left + start, top + y, x - start, 1);
+    const Runs none;
+    const int height = boxRows * g.h + 1;
+    auto patternOf = [&](int y) -> const Runs& {
+        if (y < 0 || y >= height) return none;
+        return patterns[static_cast<std::size_t>(y % g.h == 0 ? 2 * (y / g.h) : 2 * (y / g.h) + 1)];
+    };
+    // The band: the covered pixels grown by two in the maximum norm (two columns to each side,
+    // two rows up and down), less the covered pixels themselves. Rows whose five neighbours have
+    // the same patterns as the previous row's have its band too.
+    std::vector<QRect> band;
+    std::vector<const Runs*> near(2 * kBand + 1), previous;
+    Runs rowBand;
+    for (int y = -kBand; y < height + kBand; ++y) {
+        for (int d = -kBand; d <= kBand; ++d)
+            near[static_cast<std::size_t>(d + kBand)] = &patternOf(y + d);
+        if (near != previous) {
+            rowBand = subtract(unite(near, kBand), patternOf(y));
+            previous = near;
         }
+        for (const auto& [a, b] : rowBand)
+            band.emplace_back(g.x0 + a, g.y0 + y, b - a + 1, 1);
     }
-    return runs;
+    return band;
 }
 
 void paintBand(QImage& img, const std::vector<QRect>& band, QColor c) {
@@ -133,7 +206,7 @@ void paintBand(QImage& img, const std::vector<QRect>& band, QColor c) {
 
 void paintCells(QImage& img, const Board& board, const Geometry& g, const QImage& cell) {
     if (cell.isNull()) return;
-    QPainter p(&img);
+    QPainter p(&img); // logical pixels; a double-density cell lands pixel for pixel
     for (int c = 0; c < board.columns(); ++c)
         for (int r = 0; r < board.rows(); ++r)
             if (board.isGridBox(c, r)) p.drawImage(g.dotX(c), g.dotY(r), cell);

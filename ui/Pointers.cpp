@@ -9,21 +9,42 @@
 
 namespace quadrolix::ui {
 
+namespace {
+
+constexpr int kPointerSize = 32; // the system's pointer size at scale 1, in device pixels
+
+// A pointer from an image and its hot spot, both in device pixels: a 64-pixel image is the
+// double-density form of a 32-pixel pointer and says so by its device pixel ratio. The window
+// system takes the image and the hot spot pixel for pixel.
+QCursor cursorOf(const QImage& image, QPoint hotSpot) {
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(std::max(1, image.width() / kPointerSize));
+    return QCursor(pixmap, hotSpot.x(), hotSpot.y());
+}
+
+} // namespace
+
 std::optional<AnimatedPointer> ladecursor(const QString& path) {
-    const std::optional<AniCursor> ani = loadAni(path);
+    // At the system's pointer size: twice as large on a display of scale 2.
+    const std::optional<AniCursor> ani = loadAni(path, kPointerSize * artScale());
     if (!ani || ani->steps.empty()) return std::nullopt;
     AnimatedPointer a;
     for (const AniStep& step : ani->steps) {
-        a.frames.emplace_back(QPixmap::fromImage(step.image), step.hotSpot.x(), step.hotSpot.y());
+        a.frames.emplace_back(step.image, step.hotSpot);
         a.durationsMs.push_back(std::max(step.durationMs, 1));
     }
     return a;
 }
 
+const QCursor& PointerFrame::cursor() const {
+    if (!m_cursor) m_cursor = cursorOf(m_image, m_hotSpot);
+    return *m_cursor;
+}
+
 QCursor pointerResource(const QString& name) {
     const PointerShape shape = pointerShape(name);
     if (shape.isNull()) return QCursor(Qt::ArrowCursor);
-    return QCursor(QPixmap::fromImage(shape.image), shape.hotSpot.x(), shape.hotSpot.y());
+    return cursorOf(shape.image, shape.hotSpot);
 }
 
 Pointers::Pointers() {
@@ -53,7 +74,8 @@ bool Pointers::isRegistered(Cursor number) const {
 QCursor Pointers::cursor(Cursor number) const {
     if (number == Cursor::hidden) return QCursor(Qt::BlankCursor);
     if (auto it = m_static.find(number); it != m_static.end()) return it->second;
-    if (auto it = m_animated.find(number); it != m_animated.end()) return it->second.frames[0];
+    if (auto it = m_animated.find(number); it != m_animated.end())
+        return it->second.frames[0].cursor();
     return QCursor(Qt::ArrowCursor);
 }
 
@@ -89,7 +111,7 @@ void Pointers::nextFrame() {
     if (it == m_animated.end()) return;
     const AnimatedPointer& a = it->second;
     m_frame = (m_frame + 1) % static_cast<int>(a.frames.size());
-    showOverride(a.frames[static_cast<std::size_t>(m_frame)]);
+    showOverride(a.frames[static_cast<std::size_t>(m_frame)].cursor());
     m_timer.start(a.durationsMs[static_cast<std::size_t>(m_frame)]);
 }
 

@@ -5,7 +5,9 @@
 #include "GameView.h"
 
 #include <QCursor>
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <QTimer>
 
 #include <map>
@@ -16,9 +18,25 @@ class QWidget;
 
 namespace quadrolix::ui {
 
-// An animated pointer: its frames as pointers and how long each one stays.
+// One frame of an animated pointer: its picture and hot spot. The pointer itself is made when
+// the frame is first shown: making a pointer from a picture costs about as much as decoding it,
+// and most runs never show the busy pointers at all.
+class PointerFrame {
+public:
+    PointerFrame(QImage image, QPoint hotSpot) : m_image(std::move(image)), m_hotSpot(hotSpot) {}
+    QPoint hotSpot() const { return m_hotSpot; }
+    const QCursor& cursor() const;
+    QPixmap pixmap() const { return cursor().pixmap(); }
+
+private:
+    QImage m_image;
+    QPoint m_hotSpot;
+    mutable std::optional<QCursor> m_cursor;
+};
+
+// An animated pointer: its frames and how long each one stays.
 struct AnimatedPointer {
-    std::vector<QCursor> frames;
+    std::vector<PointerFrame> frames;
     std::vector<int> durationsMs;
 };
 

@@ -9,6 +9,7 @@
 #include "EndOfGameDriver.h"
 #include "Game.h"
 #include "HighScoreStore.h"
+#include "InfoDocument.h"
 #include "MainView.h"
 #include "Options.h"
 #include "Pointers.h"
@@ -40,7 +41,9 @@ struct Umgebung {
 
 class Dialog;
 class TForm2;
+class TForm3;
 class TForm4;
+class TForm5;
 class TForm6;
 
 class TForm1 : public QWidget {
@@ -65,6 +68,7 @@ public:
     BoardInput& input() { return m_input; }
     ToolButtons& tools() { return m_tools; }
     WindowFrame& frame() { return m_frame; }
+    InfoDocument& info() { return m_info; }
     QTimer& timer1() { return m_timer1; }
     QTimer& timer2() { return m_timer2; }
     // The end of a game (plugged in behind the game's end-of-game hook) and the high-score
@@ -74,13 +78,20 @@ public:
 
     // --- The dialogs, created after the main window, hidden until used ---------------------
     TForm2& form2() { return *m_form2; }
+    TForm3& form3() { return *m_form3; }
     TForm4& form4() { return *m_form4; }
     TForm6& form6() { return *m_form6; }
     // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     Dialog* resultDialog() const { return m_resultDialog; }
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
+    void setResultDialog(Dialog* d) { m_resultDialog = d; }
+    void setHighScoreDialog(Dialog* d) { m_highScoreDialog = d; }
+    // The message dialog TForm5 (null until it is made).
+    TForm5* form5() const { return m_form5.get(); }
 
     bool infoDocument() const { return m_infoDocument; }
+    // Cleared for good when the document cannot be opened.
+    void setInfoDocument(bool b) { m_infoDocument = b; }
     // The two temporary pointer files, as written at start-up (empty when not written).
     QString eiPath() const { return m_eiPath; }
     QString uhPath() const { return m_uhPath; }
@@ -108,6 +119,8 @@ public:
     // One step of the two hint arrows swinging toward the start and grid-shape buttons.
     void Timer1Timer();
     int arrowStep() const { return m_arrowStep; }
+    // The arrows back at their rest places, to swing from there again.
+    void restartArrows();
 
     // --- Timer1: the start arrows while idle, the winner's star ring at the end of a game ---
     // What it drives on each tick.
@@ -178,6 +191,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 
@@ -208,6 +222,7 @@ private:
     BoardInput m_input{*this};
     ToolButtons m_tools{*this};
     WindowFrame m_frame{*this};
+    InfoDocument m_info{*this};
 
     QTimer m_timer1; // start arrows while idle (and the winner's star ring)
     Timer1Handler m_timer1Handler = Timer1Handler::arrows;
@@ -229,7 +244,9 @@ private:
     QImage m_cell; // "cll", the empty-box picture
 
     std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<TForm5> m_form5;
     std::unique_ptr<TForm6> m_form6;
     Dialog* m_resultDialog = nullptr;
     Dialog* m_highScoreDialog = nullptr;

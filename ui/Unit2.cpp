@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Durations.h"
 #include "Fonts.h"
+#include "Paint.h"
 #include "Unit1.h"
 
 #include <QKeyEvent>
@@ -23,8 +24,9 @@ TForm2::TForm2(TForm1& main)
     Label2 = new Label(this, QStringLiteral("Label2"), QString(), tahoma(19, true), Qt::white);
     Label2->setBackground(Qt::white);
     Label2->move(0, 20);
-    Image3 = new Picture(this, QStringLiteral("Image3"),
-                         Image1->canvas().copy(20, Label2->y() + Label2->height(), 365, 3));
+    Image3 =
+        new Picture(this, QStringLiteral("Image3"),
+                    copyArea(Image1->canvas(), QRect(20, Label2->y() + Label2->height(), 365, 3)));
     Image3->move(20, Label2->y() + Label2->height());
     Label1 = new Label(this, QStringLiteral("Label1"), QString(), arial(19), Qt::white);
     Label1->setFixedBox(QSize(350, 100), Qt::AlignHCenter | Qt::AlignTop);

@@ -20,16 +20,43 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Helpers
 
+// The resolution the art is painted at: 1 for the designed pixels, 2 for displays of double
+// density. Every canvas has the designed size in logical pixels and this many device pixels per
+// logical one, so QPainter code paints the same picture at either resolution; code that sets
+// pixels one by one reads it to draw its own finer form.
+int g_scale = 1;
+
+class ScaleGuard {
+public:
+    explicit ScaleGuard(int scale) : m_before(g_scale) { g_scale = scale < 2 ? 1 : 2; }
+    ~ScaleGuard() { g_scale = m_before; }
+    ScaleGuard(const ScaleGuard&) = delete;
+    ScaleGuard& operator=(const ScaleGuard&) = delete;
+
+private:
+    int m_before;
+};
+
 QImage transparentCanvas(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(w * g_scale, h * g_scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(g_scale);
     image.fill(Qt::transparent);
     return image;
 }
 
 QImage opaqueCanvas(int w, int h, QColor fill) {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w * g_scale, h * g_scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(g_scale);
     image.fill(fill);
     return image;
+}
+
+// A run of whole logical pixels from (x1, y1) to (x2, y2), both included: one row or column of
+// pixels at the designed size, g_scale rows or columns of device pixels, never blurred.
+void pixelRun(QPainter& p, int x1, int y1, int x2, int y2, QColor c) {
+    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                     QPoint(std::max(x1, x2), std::max(y1, y2))),
+               c);
 }
 
 void smooth(QPainter& p) {
@@ -159,44 +186,41 @@ QImage pillButton(int w, int h, QColor base, const QString& text, QColor ink, QC
 
 // Empty box: black inside, a one-pixel border in the grid colour of brightness 2 on all four
 // edges. Neighbouring boxes overlap by that pixel, so the borders form the grid lines.
+// At double density the border is two device pixels wide, as the grid lines are.
 QImage cell() {
     QImage image = opaqueCanvas(20, 25, Qt::black);
-    const QRgb border = qRgb(0x30, 0x60, 0x96);
-    for (int x = 0; x < 20; ++x) {
-        image.setPixel(x, 0, border);
-        image.setPixel(x, 24, border);
-    }
-    for (int y = 0; y < 25; ++y) {
-        image.setPixel(0, y, border);
-        image.setPixel(19, y, border);
-    }
+    const QColor border(0x30, 0x60, 0x96);
+    QPainter p(&image);
+    pixelRun(p, 0, 0, 19, 0, border);
+    pixelRun(p, 0, 24, 19, 24, border);
+    pixelRun(p, 0, 0, 0, 24, border);
+    pixelRun(p, 19, 0, 19, 24, border);
     return image;
 }
 
-constexpr QRgb kClaimBorder = qRgb(0x6E, 0x70, 0x75);
+const QColor kClaimBorder(0x6E, 0x70, 0x75);
 
 void claimBorder(QImage& image) {
-    const int w = image.width(), h = image.height();
-    for (int x = 0; x < w; ++x) {
-        image.setPixel(x, 0, kClaimBorder);
-        image.setPixel(x, h - 1, kClaimBorder);
-    }
-    for (int y = 0; y < h; ++y) {
-        image.setPixel(0, y, kClaimBorder);
-        image.setPixel(w - 1, y, kClaimBorder);
-    }
+    const QSize size = image.deviceIndependentSize().toSize();
+    const int w = size.width(), h = size.height();
+    QPainter p(&image);
+    pixelRun(p, 0, 0, w - 1, 0, kClaimBorder);
+    pixelRun(p, 0, h - 1, w - 1, h - 1, kClaimBorder);
+    pixelRun(p, 0, 0, 0, h - 1, kClaimBorder);
+    pixelRun(p, w - 1, 0, w - 1, h - 1, kClaimBorder);
 }
 
 // Bevelled field inside the grey border: light upper-left edge, dark lower-right edge.
 void bevel(QPainter& p, QRect r, QColor base, int width) {
     for (int i = 0; i < width; ++i) {
         const QRect ring = r.adjusted(i, i, -i, -i);
-        p.setPen(shade(base, 170 - 25 * i));
-        p.drawLine(ring.topLeft(), ring.topRight() - QPoint(1, 0));
-        p.drawLine(ring.topLeft(), ring.bottomLeft() - QPoint(0, 1));
-        p.setPen(shade(base, 55 + 12 * i));
-        p.drawLine(ring.bottomLeft() + QPoint(1, 0), ring.bottomRight());
-        p.drawLine(ring.topRight() + QPoint(0, 1), ring.bottomRight());
+        const QColor light = shade(base, 170 - 25 * i), dark = shade(base, 55 + 12 * i);
+        const QPoint tl = ring.topLeft(), tr = ring.topRight(), bl = ring.bottomLeft(),
+                     br = ring.bottomRight();
+        pixelRun(p, tl.x(), tl.y(), tr.x() - 1, tr.y(), light);
+        pixelRun(p, tl.x(), tl.y(), bl.x(), bl.y() - 1, light);
+        pixelRun(p, bl.x() + 1, bl.y(), br.x(), br.y(), dark);
+        pixelRun(p, tr.x(), tr.y() + 1, br.x(), br.y(), dark);
     }
 }
 
@@ -226,12 +250,11 @@ QImage claimedStar(QColor base) {
         g.setColorAt(0, QColor(0xFF, 0xE8, 0x60));
         g.setColorAt(1, QColor(0xE0, 0xA0, 0x10));
         p.fillRect(gold, g);
-        p.setPen(QColor(0x9A, 0x68, 0x00));
-        p.drawLine(4, 20, 15, 20);
-        p.drawLine(15, 4, 15, 20);
-        p.setPen(QColor(0xFF, 0xF8, 0xC0));
-        p.drawLine(4, 4, 14, 4);
-        p.drawLine(4, 4, 4, 19);
+        const QColor dark(0x9A, 0x68, 0x00), light(0xFF, 0xF8, 0xC0);
+        pixelRun(p, 4, 20, 15, 20, dark);
+        pixelRun(p, 15, 4, 15, 20, dark);
+        pixelRun(p, 4, 4, 14, 4, light);
+        pixelRun(p, 4, 4, 4, 19, light);
     }
     claimBorder(image);
     return image;
@@ -244,9 +267,10 @@ QImage linePicture(int w, int h, QColor colour) {
     QColor glow = colour;
     glow.setAlpha(90);
     QColor core = colour.lighter(135);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int across = vertical ? x : y;
+    // Bands across the line, in logical pixels: glow, colour, bright core, colour, glow.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int across = (vertical ? x : y) / g_scale;
             QColor c = across == 0 || across == 4 ? glow : across == 2 ? core : colour;
             image.setPixelColor(x, y, c);
         }
@@ -255,8 +279,9 @@ QImage linePicture(int w, int h, QColor colour) {
 
 // Seamless texture: waves with whole periods across the tile plus a wrapped grain.
 QImage texture(QColor base, int amplitude, std::uint32_t seed, int grain) {
-    constexpr int kSize = 80;
-    QImage image = opaqueCanvas(kSize, kSize, base);
+    // Sampled at every device pixel: at double density the waves run finer, the grain is finer.
+    const int kSize = 80 * g_scale;
+    QImage image = opaqueCanvas(80, 80, base);
     std::uint32_t state = seed;
     auto next = [&state] {
         state = state * 1664525u + 1013904223u;
@@ -285,14 +310,26 @@ QImage texture(QColor base, int amplitude, std::uint32_t seed, int grain) {
 // ---------------------------------------------------------------------------------------------
 // Small stars.
 
-// 7 x 7 sprite from a character picture: '#' body, '+' light centre, '.' transparent.
+// 7 x 7 sprite from a character picture: '#' body, '+' light centre, '.' transparent. At double
+// density the body's edge toward the light centre is one device pixel thin, so the light part
+// grows and the star's outline is drawn finer rather than doubled.
 QImage pixelSprite(const char* rows[7], QColor body, QColor light) {
-    QImage image(7, 7, QImage::Format_ARGB32);
+    const int s = g_scale, n = 7 * s;
+    auto at = [&](int x, int y) { // the character under a device pixel; '.' outside
+        return x < 0 || y < 0 || x >= n || y >= n ? '.' : rows[y / s][x / s];
+    };
+    QImage image(n, n, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(s);
     image.fill(Qt::transparent);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x) {
-            if (rows[y][x] == '#') image.setPixelColor(x, y, body);
-            if (rows[y][x] == '+') image.setPixelColor(x, y, light);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            char c = at(x, y);
+            if (c == '#' && s > 1 &&
+                (at(x - 1, y) == '+' || at(x + 1, y) == '+' || at(x, y - 1) == '+' ||
+                 at(x, y + 1) == '+'))
+                c = '+';
+            if (c == '#') image.setPixelColor(x, y, body);
+            if (c == '+') image.setPixelColor(x, y, light);
         }
     return image;
 }
@@ -452,7 +489,9 @@ QImage arrowRight(int w, int h) {
     const QImage down = arrowDown(h, w);
     QTransform turn;
     turn.rotate(-90);
-    return down.transformed(turn);
+    QImage right = down.transformed(turn);
+    right.setDevicePixelRatio(down.devicePixelRatio());
+    return right;
 }
 
 // The portrait beside the scoreboard: a friendly bust in shades of blue.
@@ -464,7 +503,7 @@ QImage portrait() {
     QLinearGradient sky(0, 0, 0, H);
     sky.setColorAt(0, QColor(0x30, 0x68, 0xB8));
     sky.setColorAt(1, QColor(0x08, 0x1A, 0x40));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, W, H), sky);
     // Soft halo behind the head.
     QRadialGradient halo(QPointF(25.5, 30), 26);
     halo.setColorAt(0, QColor(0x90, 0xC0, 0xFF, 150));
@@ -922,6 +961,23 @@ QImage textPointer() {
     const QRgb ink = qRgb(0, 0, 0);
     const QRgb edge = qRgb(255, 255, 255);
     auto plot = [&](int x, int y, QRgb c) { image.setPixel(x, y, c); };
+    if (g_scale > 1) {
+        // Double density, in device pixels: the same black I two pixels wide, its white edge
+        // one device pixel thin.
+        for (int x = 0; x <= 9; ++x) {
+            plot(x, 1, edge);
+            plot(x, 44, edge);
+            for (int y : {2, 3, 42, 43})
+                plot(x, y, ink);
+        }
+        for (int y = 4; y <= 41; ++y) {
+            plot(3, y, edge);
+            plot(6, y, edge);
+            plot(4, y, ink);
+            plot(5, y, ink);
+        }
+        return image;
+    }
     for (int y = 1; y <= 21; ++y) {
         plot(1, y, edge);
         plot(3, y, edge);
@@ -1056,7 +1112,8 @@ QImage hourglassFrame(int frame) {
 
 } // namespace
 
-std::vector<Picture> pictures() {
+std::vector<Picture> pictures(int scale) {
+    const ScaleGuard atScale(scale);
     const QColor green(0x18, 0xA0, 0x30), red(0xD8, 0x20, 0x18), blue(0x20, 0x58, 0xC8),
         grey(0x88, 0x8A, 0x90), gold(0xF0, 0xB8, 0x20);
     const QColor white(Qt::white), shadow(0, 0, 0, 150);
@@ -1121,8 +1178,9 @@ std::vector<Picture> pictures() {
     return list;
 }
 
-std::vector<Pointer> pointers() {
-    return {
+std::vector<Pointer> pointers(int scale) {
+    const ScaleGuard atScale(scale);
+    std::vector<Pointer> list = {
         {"pfb", arrowPointer(QColor(0x20, 0x60, 0xF0)), QPoint(1, 3)},
         {"hnd", handPointer(), QPoint(12, 1)},
         {"pfg", arrowPointer(QColor(0xFF, 0xE8, 0x00)), QPoint(1, 3)},
@@ -1132,9 +1190,15 @@ std::vector<Pointer> pointers() {
         {"uh", clockPointer(60.0), QPoint(0, 0)},
         {"det", makerPointer(), QPoint(16, 5)},
     };
+    // The hot spot names a device pixel of the image: at double density the one under the
+    // designed pixel's top-left quarter.
+    for (Pointer& ptr : list)
+        ptr.hotSpot *= g_scale;
+    return list;
 }
 
-std::vector<Animation> animations() {
+std::vector<Animation> animations(int scale) {
+    const ScaleGuard atScale(scale);
     Animation egg{"ei", {}, QPoint(6, 0), 10};
     for (int i = 0; i < 9; ++i)
         egg.frames.push_back(hourglassFrame(i));
@@ -1142,6 +1206,8 @@ std::vector<Animation> animations() {
     Animation clock{"uh_", {}, QPoint(0, 0), 15};
     for (int i = 0; i < 12; ++i)
         clock.frames.push_back(clockPointer(i * 30.0));
+    egg.hotSpot *= g_scale;
+    clock.hotSpot *= g_scale;
     return {egg, clock};
 }
 

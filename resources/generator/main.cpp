@@ -54,11 +54,14 @@ QByteArray rawImage(const QImage& source) {
     return out.take();
 }
 
-// One entry of the contact sheet: a picture at twice its size with its name and size.
+// One entry of the contact sheet: a picture with its name and size, each of its pixels shown as
+// zoom x zoom sheet pixels (the designed pictures at twice their size, the double-density ones
+// pixel for pixel, so the two stand side by side at the same size).
 struct SheetItem {
     QString label;
     QImage image;
     QPoint hotSpot{-1, -1};
+    int zoom = 2;
 };
 
 void drawChecker(QPainter& p, const QRect& r) {
@@ -93,7 +96,7 @@ QImage contactSheet(const std::vector<std::pair<QString, std::vector<SheetItem>>
         y += kTitle;
         int x = kMargin, rowHeight = 0;
         for (const SheetItem& item : items) {
-            const QSize s = item.image.size() * 2;
+            const QSize s = item.image.size() * item.zoom;
             const int cellW = std::max(s.width(), 90);
             if (x + cellW > kWidth - kMargin && x > kMargin) {
                 x = kMargin;
@@ -117,11 +120,12 @@ QImage contactSheet(const std::vector<std::pair<QString, std::vector<SheetItem>>
     p.setFont(font);
     for (const Placed& pl : placed) {
         const QImage& img = pl.item->image;
-        const QRect r(pl.at, img.size() * 2);
+        const int zoom = pl.item->zoom;
+        const QRect r(pl.at, img.size() * zoom);
         drawChecker(p, r);
-        p.drawImage(r, img); // without smooth transforms: each pixel becomes a 2 x 2 block
+        p.drawImage(r, img); // without smooth transforms: each pixel becomes a zoom x zoom block
         if (pl.item->hotSpot.x() >= 0) {
-            const QPoint h = pl.at + pl.item->hotSpot * 2;
+            const QPoint h = pl.at + pl.item->hotSpot * zoom;
             p.setPen(QColor(0xFF, 0x00, 0xFF));
             p.drawRect(QRect(h, QSize(1, 1)));
         }
@@ -142,15 +146,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"pic", "raw", "cur", "ani", "icons"})
+    for (const char* sub : {"pic", "pic2x", "raw", "raw2x", "cur", "cur2x", "ani", "ani2x", "icons"})
         if (!out.mkpath(QString::fromLatin1(sub))) return 1;
 
-    QString qrc;
-    QTextStream q(&qrc);
-    q << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/quadrolix\">\n";
-    auto entry = [&q](const QString& alias, const QString& file) {
-        q << "  <file alias=\"" << xmlEscape(alias) << "\">" << xmlEscape(file) << "</file>\n";
+    // Two resource lists: art.qrc with the designed pictures and pointers, art2x.qrc with the
+    // double-density ones. Kept apart, a program at scale 1 touches none of the larger art.
+    QString qrc, qrc2x;
+    QTextStream q(&qrc), q2x(&qrc2x);
+    for (QTextStream* list : {&q, &q2x})
+        *list << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/quadrolix\">\n";
+    auto add = [](QTextStream& list, const QString& alias, const QString& file) {
+        list << "  <file alias=\"" << xmlEscape(alias) << "\">" << xmlEscape(file) << "</file>\n";
     };
+    auto entry = [&](const QString& alias, const QString& file) { add(q, alias, file); };
+    auto entry2x = [&](const QString& alias, const QString& file) { add(q2x, alias, file); };
 
     std::vector<std::pair<QString, std::vector<SheetItem>>> sheet;
     bool ok = true;
@@ -167,27 +176,70 @@ int main(int argc, char** argv) {
     }
     sheet.emplace_back(QStringLiteral("Bilder (doppelte Größe)"), pictureItems);
 
+    // The same pictures painted at double density, for displays of scale 2: the program finds
+    // them by the same name in the folder pic2x.
+    const auto pictures2x = art::pictures(2);
+    std::vector<SheetItem> picture2xItems;
+    for (const auto& pic : pictures2x) {
+        ok =
+            pic.image.save(out.filePath(QStringLiteral("pic2x/%1.png").arg(pic.file)), "PNG") && ok;
+        const QString file = QStringLiteral("raw2x/%1.qxim").arg(pic.file);
+        ok = writeFile(out.filePath(file), rawImage(pic.image)) && ok;
+        entry2x(QStringLiteral("pic2x/%1.qxim").arg(pic.name), file);
+        picture2xItems.push_back({pic.name, pic.image, {-1, -1}, 1});
+    }
+    sheet.emplace_back(QStringLiteral("Bilder in doppelter Auflösung (Pixel für Pixel)"),
+                       picture2xItems);
+
+    // The designed pointer files hold the 32-pixel pointer; those for displays of scale 2 hold
+    // both sizes, 32 and 64 pixels, as pointer files for several displays do.
+    const auto pointers = art::pointers();
+    const auto pointers2x = art::pointers(2);
     std::vector<SheetItem> pointerItems;
-    for (const auto& ptr : art::pointers()) {
+    for (size_t i = 0; i < pointers.size(); ++i) {
+        const auto& ptr = pointers[i];
+        const auto& big = pointers2x[i];
         const QString file = QStringLiteral("cur/%1.cur").arg(ptr.name);
         ok = writeFile(out.filePath(file), writeCur(ptr.image, ptr.hotSpot)) && ok;
         entry(file, file);
+        const QString file2x = QStringLiteral("cur2x/%1.cur").arg(ptr.name);
+        ok = writeFile(out.filePath(file2x),
+                       writeCur(std::vector<CursorFrame>{{ptr.image, ptr.hotSpot},
+                                                         {big.image, big.hotSpot}})) &&
+             ok;
+        entry2x(file2x, file2x);
         pointerItems.push_back(
             {QStringLiteral("%1 (%2,%3)").arg(ptr.name).arg(ptr.hotSpot.x()).arg(ptr.hotSpot.y()),
              ptr.image, ptr.hotSpot});
+        pointerItems.push_back(
+            {QStringLiteral("%1 (%2,%3)").arg(big.name).arg(big.hotSpot.x()).arg(big.hotSpot.y()),
+             big.image, big.hotSpot, 1});
     }
     sheet.emplace_back(QStringLiteral("Mauszeiger (Hotspot magenta)"), pointerItems);
 
-    for (const auto& anim : art::animations()) {
+    const auto animations = art::animations();
+    const auto animations2x = art::animations(2);
+    for (size_t a = 0; a < animations.size(); ++a) {
+        const auto& anim = animations[a];
+        const auto& big = animations2x[a];
         const QString file = QStringLiteral("ani/%1.ani").arg(anim.name);
         ok = writeFile(out.filePath(file),
                        writeAni(anim.frames, anim.hotSpot, anim.jiffiesPerFrame)) &&
              ok;
         entry(file, file);
+        const QString file2x = QStringLiteral("ani2x/%1.ani").arg(anim.name);
+        std::vector<std::vector<CursorFrame>> sizes;
+        for (size_t i = 0; i < anim.frames.size(); ++i)
+            sizes.push_back({{anim.frames[i], anim.hotSpot}, {big.frames[i], big.hotSpot}});
+        ok = writeFile(out.filePath(file2x), writeAni(sizes, anim.jiffiesPerFrame)) && ok;
+        entry2x(file2x, file2x);
         std::vector<SheetItem> frames;
         for (size_t i = 0; i < anim.frames.size(); ++i)
             frames.push_back(
                 {QStringLiteral("%1 #%2").arg(anim.name).arg(i), anim.frames[i], anim.hotSpot});
+        for (size_t i = 0; i < big.frames.size(); ++i)
+            frames.push_back(
+                {QStringLiteral("%1 #%2").arg(big.name).arg(i), big.frames[i], big.hotSpot, 1});
         sheet.emplace_back(QStringLiteral("Animierter Zeiger \"%1\", %2 ms je Bild")
                                .arg(anim.name)
                                .arg(jiffiesToMs(anim.jiffiesPerFrame)),
@@ -209,9 +261,12 @@ int main(int argc, char** argv) {
     ok = writeFile(out.filePath(QStringLiteral("icons/quadrolix.svg")), art::iconSvg()) && ok;
     sheet.emplace_back(QStringLiteral("Programmsymbol"), iconItems);
 
-    q << "</qresource>\n</RCC>\n";
-    q.flush();
+    for (QTextStream* list : {&q, &q2x}) {
+        *list << "</qresource>\n</RCC>\n";
+        list->flush();
+    }
     ok = writeFile(out.filePath(QStringLiteral("art.qrc")), qrc.toUtf8()) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("art2x.qrc")), qrc2x.toUtf8()) && ok;
     ok = contactSheet(sheet).save(out.filePath(QStringLiteral("contact-sheet.png")), "PNG") && ok;
     if (!ok) std::fprintf(stderr, "art generator: could not write every file\n");
     return ok ? 0 : 1;

@@ -1,5 +1,6 @@
 // Every picture and pointer the program asks for exists with its size, fixed pixels and hot spot.
 #include "Pictures.h"
+#include "CursorFile.h"
 #include "RawImage.h"
 
 #include <gtest/gtest.h>
@@ -280,5 +281,82 @@ TEST(ProgramIcon, EverySizeShowsTheBoardWithItsClaimedBox) {
         EXPECT_GE(image.pixelColor(int(8 * unit), int(8 * unit)).lightness(), 230);
         EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
         EXPECT_EQ(image.pixelColor(n - 1, n - 1).alpha(), 0);
+    }
+}
+
+// --- Double density ------------------------------------------------------------------------
+
+TEST(Pictures, EveryPictureHasADoubleDensityFormOfTheSameLogicalSize) {
+    for (const Size& s : kPictures) {
+        SCOPED_TRACE(s.name);
+        const QImage designed = picture(qs(s.name), 1);
+        const QImage dense = picture(qs(s.name), 2);
+        ASSERT_FALSE(dense.isNull());
+        EXPECT_EQ(designed.devicePixelRatio(), 1.0);
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+        EXPECT_EQ(dense.size(), QSize(2 * s.w, 2 * s.h));
+        EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(s.w, s.h));
+        EXPECT_EQ(dense.hasAlphaChannel(), designed.hasAlphaChannel());
+    }
+    // The display decides when no scale is given; these tests run at scale 1.
+    EXPECT_EQ(artScale(), 1);
+    EXPECT_EQ(picture(qs("cll")), picture(qs("cll"), 1));
+}
+
+TEST(Pictures, DoubleDensityArtIsPaintedFinerNotEnlarged) {
+    // Art drawn with curves and text has detail between the designed pixels: its 2 x 2 blocks
+    // are not all of one colour, as they would be in an enlarged copy.
+    for (const char* name : {"aus", "gtt", "start", "det", "bst", "uh1", "hig", "aufmerk", "stn"}) {
+        SCOPED_TRACE(name);
+        const QImage dense = picture(qs(name), 2);
+        int mixed = 0;
+        for (int y = 0; y + 1 < dense.height(); y += 2)
+            for (int x = 0; x + 1 < dense.width(); x += 2) {
+                const QRgb a = dense.pixel(x, y);
+                if (dense.pixel(x + 1, y) != a || dense.pixel(x, y + 1) != a ||
+                    dense.pixel(x + 1, y + 1) != a)
+                    ++mixed;
+            }
+        EXPECT_GT(mixed, 0);
+    }
+}
+
+TEST(Pictures, DoubleDensityEmptyBoxHasATwoPixelGridColouredBorder) {
+    // Its border makes the board's grid lines: two device pixels wide in the exact colour.
+    const QImage cell = picture(qs("cll"), 2);
+    ASSERT_EQ(cell.size(), QSize(40, 50));
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool border = x < 2 || x >= 38 || y < 2 || y >= 48;
+            ASSERT_EQ(cell.pixel(x, y), border ? qRgb(0x30, 0x60, 0x96) : qRgb(0, 0, 0))
+                << "(" << x << ", " << y << ")";
+        }
+    // And the claimed boxes' grey border likewise.
+    const QImage green = picture(qs("grn"), 2);
+    for (QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(39, 20), QPoint(38, 20), QPoint(20, 49)})
+        EXPECT_EQ(green.pixel(p), qRgb(0x6E, 0x70, 0x75)) << p.x() << "," << p.y();
+    EXPECT_NE(green.pixel(2, 20), qRgb(0x6E, 0x70, 0x75));
+}
+
+TEST(Pointers, EveryPointerComesInBothSizesWithItsHotSpotScaled) {
+    for (const QString& name : pointerNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const PointerShape designed = pointerShape(name, 1);
+        const PointerShape dense = pointerShape(name, 2);
+        ASSERT_FALSE(dense.isNull());
+        EXPECT_EQ(designed.image.size(), QSize(32, 32));
+        EXPECT_EQ(designed.image.devicePixelRatio(), 1.0);
+        EXPECT_EQ(dense.image.size(), QSize(64, 64));
+        EXPECT_EQ(dense.image.devicePixelRatio(), 2.0);
+        // Hot spots name device pixels, as the window system takes them.
+        EXPECT_EQ(dense.hotSpot, designed.hotSpot * 2);
+        EXPECT_GT(qAlpha(dense.image.pixel(dense.hotSpot + QPoint(1, 1))) +
+                      qAlpha(dense.image.pixel(dense.hotSpot)),
+                  100);
+        // The double-density file holds both sizes, the designed one among them.
+        const auto small = readCur(dense.curData, 32);
+        ASSERT_TRUE(small);
+        EXPECT_EQ(small->image, designed.image);
+        EXPECT_EQ(small->hotSpot, designed.hotSpot);
     }
 }

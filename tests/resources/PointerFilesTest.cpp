@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <random>
@@ -209,6 +210,63 @@ TEST(CursorFile, RefusesDamagedFiles) {
         EXPECT_FALSE(readCur(c.data)) << c.what;
     for (qsizetype n = 0; n < good.size() - 16 * 16 * 4 / 2; ++n)
         EXPECT_FALSE(readCur(good.left(n))) << "truncated to " << n;
+}
+
+TEST(CursorFile, SeveralSizesInOneFileEachWithItsHotSpot) {
+    const QImage small = sampleImage(32, 32, 1), big = sampleImage(64, 64, 2);
+    const QByteArray both = writeCur(std::vector<CursorFrame>{{small, {1, 3}}, {big, {2, 6}}});
+    const QByteArray onlySmall = writeCur(small, {1, 3});
+    struct Case {
+        const char* what;
+        const QByteArray& data;
+        int preferred;
+        int width;
+        QPoint hotSpot;
+    };
+    const Case cases[] = {
+        {"no preference: the first", both, 0, 32, {1, 3}},
+        {"the exact size", both, 32, 32, {1, 3}},
+        {"the exact larger size", both, 64, 64, {2, 6}},
+        {"the narrowest at least as wide", both, 40, 64, {2, 6}},
+        {"smaller than all: the narrowest", both, 16, 32, {1, 3}},
+        {"larger than all: the widest", both, 128, 64, {2, 6}},
+        {"one size only", onlySmall, 64, 32, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        const auto frame = readCur(c.data, c.preferred);
+        ASSERT_TRUE(frame) << c.what;
+        EXPECT_EQ(frame->image.width(), c.width) << c.what;
+        EXPECT_EQ(frame->hotSpot, c.hotSpot) << c.what;
+        expectSamePixels(frame->image, c.width == 32 ? small : big);
+    }
+    // Qt's own reader sees both images too.
+    QByteArray copy = both;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "cur");
+    EXPECT_EQ(reader.imageCount(), 2);
+    EXPECT_TRUE(writeCur(std::vector<CursorFrame>{}).isEmpty());
+}
+
+TEST(AniCursor, EmbeddedAnimationsHoldTheDoubleSizeToo) {
+    for (const char* name : {"uh_", "ei"}) {
+        SCOPED_TRACE(name);
+        const QByteArray data = animatedPointerData(QString::fromLatin1(name), 2);
+        const auto designed = readAni(animatedPointerData(QString::fromLatin1(name), 1));
+        const auto dense = readAni(data, 64);
+        ASSERT_TRUE(designed);
+        ASSERT_TRUE(dense);
+        ASSERT_EQ(dense->steps.size(), designed->steps.size());
+        // The double-density file holds the designed frames too.
+        const auto small = readAni(data, 32);
+        ASSERT_TRUE(small);
+        EXPECT_EQ(small->steps.front().image, designed->steps.front().image);
+        for (size_t i = 0; i < dense->steps.size(); ++i) {
+            EXPECT_EQ(dense->steps[i].image.size(), QSize(64, 64));
+            EXPECT_EQ(dense->steps[i].hotSpot, designed->steps[i].hotSpot * 2);
+            EXPECT_EQ(dense->steps[i].durationMs, designed->steps[i].durationMs);
+        }
+    }
 }
 
 TEST(AniCursor, EmbeddedAnimationsLoadFromTheirFiles) {

@@ -165,6 +165,52 @@ TEST(OutlineBand, FollowsTheStepsOfShape6) {
     EXPECT_NE(at(img, X2 + 3, Y2 + 3), QColor(Qt::yellow));
 }
 
+// Every shape's band, pixel for pixel, against its definition worked out on a pixel mask: the
+// pixels outside all grid boxes within two pixels (maximum norm) of one; as one-pixel-high
+// runs, top to bottom, left to right, none touching the next.
+TEST(OutlineBand, IsExactlyThePixelsWithinTwoOfAGridBox) {
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        SCOPED_TRACE(shape);
+        const Board b = boardOf(shape);
+        const Geometry g = boardGeometry(b.columns(), b.rows());
+        std::vector<std::uint8_t> covered(800 * 600, 0);
+        for (int c = 0; c < b.columns(); ++c)
+            for (int r = 0; r < b.rows(); ++r)
+                if (b.isGridBox(c, r))
+                    for (int y = g.dotY(r); y <= g.dotY(r + 1); ++y)
+                        for (int x = g.dotX(c); x <= g.dotX(c + 1); ++x)
+                            covered[std::size_t(y * 800 + x)] = 1;
+        auto inBox = [&](int x, int y) { return covered[std::size_t(y * 800 + x)] != 0; };
+
+        const std::vector<QRect> runs = outlineBand(b, g);
+        QImage painted = blank();
+        paintBand(painted, runs, Qt::yellow);
+        int wrong = 0;
+        for (int y = 2; y < 598; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+            for (int x = 2; x < 798; ++x) {
+                bool near = false;
+                for (int dy = -2; dy <= 2 && !near; ++dy)
+                    for (int dx = -2; dx <= 2 && !near; ++dx)
+                        near = inBox(x + dx, y + dy);
+                const bool expected = near && !inBox(x, y);
+                if (expected != (row[x] == QColor(Qt::yellow).rgb()) && ++wrong <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y
+                                  << (expected ? " missing" : " extra");
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].height(), 1) << i;
+            if (i == 0) continue;
+            const QRect& p = runs[i - 1];
+            EXPECT_TRUE(p.y() < runs[i].y() ||
+                        (p.y() == runs[i].y() && p.right() + 1 < runs[i].x()))
+                << "run " << i << " does not follow run " << i - 1;
+        }
+    }
+}
+
 TEST(Hellgitt, PaintsOnlyTheOpenSidesOfUnfinishedBoxes) {
     Board b = boardOf(5);
     const Geometry g = boardGeometry(b.columns(), b.rows());
