@@ -5,90 +5,14 @@
 #include "HighScore.h"
 #include "HighScoreStore.h"
 #include "Pictures.h"
+#include "ProgramFixture.h"
 #include "Scrambler.h"
 #include "SettingsFile.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-
 using namespace quadrolix;
+using program::waitFor;
 
 namespace {
-
-const QString kCaption = QStringLiteral("Quadrolix") + QChar(0x00A0);
-
-bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-// A virtual screen with a window manager, for the whole test program.
-class Display {
-public:
-    Display() {
-        for (int n = 90 + int(::getpid() % 400); n < 999 && m_name.isEmpty(); ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            auto x = std::make_unique<QProcess>();
-            x->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            x->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), "-screen", "0",
-                                              "1280x1024x24", "-nolisten", "tcp"});
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            if (!x->waitForStarted() ||
-                !waitFor([&] { return QFile::exists(socket) || x->state() != QProcess::Running; },
-                         5000) ||
-                x->state() != QProcess::Running) {
-                x->kill();
-                x->waitForFinished();
-                continue;
-            }
-            m_xvfb = std::move(x);
-            m_name = QStringLiteral(":%1").arg(n);
-        }
-        if (m_name.isEmpty()) return;
-        m_wm = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_name);
-        m_wm->setProcessEnvironment(env);
-        m_wm->start(QStringLiteral("openbox"), {});
-        m_wm->waitForStarted();
-        QThread::msleep(500);
-    }
-    ~Display() {
-        for (QProcess* p : {m_wm.get(), m_xvfb.get()}) {
-            if (!p) continue;
-            p->terminate();
-            if (!p->waitForFinished(3000)) p->kill();
-        }
-    }
-    QString name() const { return m_name; }
-
-private:
-    std::unique_ptr<QProcess> m_xvfb;
-    std::unique_ptr<QProcess> m_wm;
-    QString m_name;
-};
-
-Display& display() {
-    static Display d;
-    return d;
-}
 
 QString q(std::u16string_view s) {
     return QString::fromUtf16(s.data(), qsizetype(s.size()));
@@ -114,35 +38,11 @@ QByteArray withoutSection(const QByteArray& file, const QByteArray& section) {
     return out;
 }
 
-class EndProgram : public testing::Test {
+class EndProgram : public program::Program {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(display().name().isEmpty()) << "no virtual display";
-        QDir home(m_home.path());
-        home.mkpath("Documents");
-        home.mkpath("config");
-        home.mkpath("run");
-        QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY", display().name());
-        m_env.insert("HOME", m_home.path());
-        m_env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        m_env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-        m_env.remove("XDG_DOCUMENTS_DIR");
-        m_env.insert("LC_ALL", "C.UTF-8");
-        m_env.remove("QT_QPA_PLATFORM");
-    }
-
-    void TearDown() override {
-        if (!m_program || m_program->state() == QProcess::NotRunning) return;
-        m_program->terminate();
-        if (!m_program->waitForFinished(5000)) m_program->kill();
-        m_program->waitForFinished();
-    }
-
+    // The options the program starts with, in the documents folder of the private home.
     void options(int stelle, int status, bool antwort) {
+        QDir(m_home.path()).mkpath(QStringLiteral("Documents"));
         SettingsFile f(settingsPath());
         f.writeInteger(u"optionen", u"stelle", stelle);
         f.writeInteger(u"optionen", u"status", status);
@@ -152,40 +52,12 @@ protected:
 
     // Starts the program and waits until its window shows the yellow outline of the board
     // whose first dot is at (x0, y0); the window's place is then known.
-    void start(int x0, int y0) {
-        m_program = std::make_unique<QProcess>();
-        m_program->setProcessEnvironment(m_env);
-        m_program->setWorkingDirectory(m_cwd.path());
-        m_program->setProcessChannelMode(QProcess::ForwardedChannels);
-        m_program->start(QStringLiteral(QUADROLIX_PROGRAM), {});
-        ASSERT_TRUE(m_program->waitForStarted());
-        QString id;
-        ASSERT_TRUE(waitFor([&] {
-            id = xdo({"search", "--onlyvisible", "--name", QStringLiteral("^%1$").arg(kCaption)})
-                     .section('\n', 0, 0);
-            return !id.isEmpty();
-        })) << "no window";
-        for (const QString& line : xdo({"getwindowgeometry", "--shell", id}).split('\n')) {
-            if (line.startsWith("X=")) m_origin.setX(line.mid(2).toInt());
-            if (line.startsWith("Y=")) m_origin.setY(line.mid(2).toInt());
-        }
+    void open(int x0, int y0) {
+        start();
+        ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+        m_origin = origin();
         ASSERT_TRUE(waitFor([&] { return pixel(x0 - 2, y0 + 50) == QColor(0xFF, 0xFF, 0x00); }))
             << "no board on the screen";
-    }
-
-    QString xdo(const QStringList& args) {
-        QProcess x;
-        QProcessEnvironment env;
-        env.insert("DISPLAY", display().name());
-        env.insert("PATH", qEnvironmentVariable("PATH"));
-        env.insert("LC_ALL", "C.UTF-8");
-        x.setProcessEnvironment(env);
-        x.start(QStringLiteral("xdotool"), args);
-        x.waitForFinished(10000);
-        QString out = QString::fromUtf8(x.readAllStandardOutput());
-        while (out.endsWith('\n'))
-            out.chop(1);
-        return out;
     }
 
     // The pointer to a point of the main window (window pixels), and a click there.
@@ -202,19 +74,13 @@ protected:
     }
     void key(const QString& k) { xdo({"key", k}); }
 
-    QImage screen() {
-        QProcess grab;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display().name());
-        grab.setProcessEnvironment(env);
-        grab.start("import", {"-window", "root", "png:-"});
-        grab.waitForFinished(10000);
-        m_shot = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    QImage shoot() {
+        m_shot = screen();
         return m_shot;
     }
     // A pixel of the main window in a fresh screen shot, or of the last shot.
     QColor pixel(int x, int y) {
-        screen();
+        shoot();
         return shotPixel(x, y);
     }
     QColor shotPixel(int x, int y) const {
@@ -227,12 +93,6 @@ protected:
     bool resultShown() { return pixel(207 + 2, 158 + 100) == QColor(0x00, 0x70, 0xF0); }
     bool listShown() { return pixel(126 + 2, 125 + 200) == QColor(0xF0, 0x70, 0x00); }
 
-    QString settingsPath() const { return m_home.filePath("Documents/Quadrolix_x.mrk"); }
-
-    QTemporaryDir m_home;
-    QTemporaryDir m_cwd;
-    QProcessEnvironment m_env;
-    std::unique_ptr<QProcess> m_program;
     QPoint m_origin;
     QImage m_shot;
 };
@@ -260,7 +120,7 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
     b.columns = gridShape(kShape).columns;
     b.rows = gridShape(kShape).rows;
     b.g = boardGeometry(b.columns, b.rows);
-    start(b.g.x0, b.g.y0);
+    ASSERT_NO_FATAL_FAILURE(open(b.g.x0, b.g.y0));
     const QPoint away(100, 520); // off the board: no preview under the pointer in a shot
 
     // Play: take a box with three sides; else a line that offers none; else any line. It is
@@ -276,13 +136,16 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
     const QImage abb = picture(QStringLiteral("abb"));
     const QImage abbg = picture(QStringLiteral("abbg"));
     auto playersTurn = [&] { return showsAt(abb, {676, 444}); };
-    // The start button, then the lottery and perhaps the computer's first turn. A program that
-    // cannot start a game yet leaves its start button where it was.
+    // The start button, then the lottery and perhaps the computer's first turn.
     clickAt({676 + 38, 444 + 16});
     moveTo(away);
     const QImage startButton = picture(QStringLiteral("start"));
-    if (!waitFor([&] { return screen(), !showsAt(startButton, {676, 444}); }, 3000))
-        GTEST_SKIP() << "the start button does not start a game in this build";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return shoot(), !showsAt(startButton, {676, 444});
+        },
+        3000))
+        << "the start button started no game";
 
     auto lineDrawn = [&](bool vertical, int i, int j) {
         if (vertical && (i == 0 || i == b.columns)) return true; // the outline
@@ -311,7 +174,7 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
 
     int player = -1, computer = -1;
     for (int turn = 0; turn < 60; ++turn) {
-        ASSERT_TRUE(waitFor([&] { return screen(), over() || playersTurn(); }, 30000))
+        ASSERT_TRUE(waitFor([&] { return shoot(), over() || playersTurn(); }, 30000))
             << "neither the player's turn nor the end";
         if (over()) {
             player = claimedBy(grn);
@@ -344,7 +207,7 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
         const QPoint at = m.vertical ? b.vertical(m.i, m.j) : b.horizontal(m.i, m.j);
         clickAt(at);
         moveTo(away);
-        ASSERT_TRUE(waitFor([&] { return screen(), lineDrawn(m.vertical, m.i, m.j); }, 5000))
+        ASSERT_TRUE(waitFor([&] { return shoot(), lineDrawn(m.vertical, m.i, m.j); }, 5000))
             << "the line was not drawn";
     }
     ASSERT_GE(player, 0) << "the game did not end";
@@ -396,7 +259,7 @@ TEST_F(EndProgram, DeletingAFullListFromTheListButton) {
         f.write("; a note of the player's\n[Exakt45]\nL0=5\n");
     }
     const QByteArray before = fileBytes(settingsPath());
-    start(185, 188);
+    ASSERT_NO_FATAL_FAILURE(open(185, 188));
 
     clickAt({644 + 15, 24 + 15}); // best
     ASSERT_TRUE(waitFor([&] { return listShown(); })) << "no high-score dialog";
@@ -417,5 +280,5 @@ TEST_F(EndProgram, DeletingAFullListFromTheListButton) {
     // The emptied list has no delete button left: OK alone, in the middle, closes it.
     clickAt(dialog + QPoint(224 + 38, 398 + 16));
     EXPECT_TRUE(waitFor([&] { return !listShown(); })) << "the list stayed";
-    EXPECT_EQ(m_program->state(), QProcess::Running);
+    EXPECT_EQ(m_started.back()->state(), QProcess::Running);
 }
