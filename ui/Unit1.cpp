@@ -14,6 +14,7 @@
 #include "Unit6.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -231,11 +232,28 @@ void TForm1::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
+Dialog* TForm1::openQuestion() const {
+    for (Dialog* d : {static_cast<Dialog*>(m_form5.get()), static_cast<Dialog*>(m_form2.get()),
+                      static_cast<Dialog*>(m_form4.get())})
+        if (d && !d->isHidden()) return d;
+    return nullptr;
+}
+
+// While a question or a message is open, the keyboard answers it, also when the main window
+// was clicked meanwhile and has the focus again; the board and the buttons never see those keys.
 void TForm1::keyPressEvent(QKeyEvent* e) {
+    if (Dialog* d = openQuestion()) {
+        QCoreApplication::sendEvent(d, e);
+        return;
+    }
     m_input.FormKeyDown(e);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* e) {
+    if (Dialog* d = openQuestion()) {
+        QCoreApplication::sendEvent(d, e);
+        return;
+    }
     m_input.FormKeyUp(e);
 }
 

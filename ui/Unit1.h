@@ -82,6 +82,8 @@ public:
     TForm4& form4() { return *m_form4; }
     TForm6& form6() { return *m_form6; }
     // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
+    // The confirmation, message or result dialog while one is open (they take the keys).
+    Dialog* openQuestion() const;
     Dialog* resultDialog() const { return m_resultDialog; }
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
     void setResultDialog(Dialog* d) { m_resultDialog = d; }
