@@ -3,6 +3,7 @@
 
 #include "Unit2.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
