@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <vector>
@@ -16,6 +17,11 @@ namespace quadrolix::ui {
 
 class Label;
 class TForm1;
+
+// The pixels of an outline band (rows of one-pixel-high runs, as outlineBand gives them) as a
+// region of few rectangles: rows with the same runs as the row above become one taller
+// rectangle, so that a repaint of the band touches and sends only the band.
+QRegion bandRegion(const std::vector<QRect>& band);
 
 class MainView : public GameView {
 public:
@@ -58,6 +64,7 @@ private:
 
     TForm1& m_form;
     std::vector<QRect> m_band; // the outline band of the current board
+    QRegion m_bandRegion;      // its pixels, for repainting
     QColor m_outline;
 };
 
