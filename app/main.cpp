@@ -1,13 +1,16 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
+#include "Application.h"
 #include "DisplayServer.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "SettingsFile.h"
 #include "Unit1.h"
+#include "Unit5.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <optional>
@@ -61,7 +64,7 @@ int main(int argc, char** argv) {
     // The pointer files' folder lives as long as the run; made by it, it goes with it.
     const platform::PrivateTempFolder tempFolder;
     std::optional<platform::StartupRuntimeFolder> quietStart(std::in_place, tempFolder.path());
-    QApplication app(argc, argv); // the program reads nothing from its command line
+    Application app(argc, argv); // the program reads nothing from its command line
     quietStart.reset();
     QCoreApplication::setApplicationName(ui::kAppTitle);
     // The desktop finds the program's entry and icon by this id; the window shows the icon too.
@@ -80,11 +83,22 @@ int main(int argc, char** argv) {
     {
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
+        // Every error that escapes an event handler: the message, then the normal end.
+        app.setErrorHandler([&form] { form.frame().abfang(); });
         // The main window has made its dialogs TForm2 to TForm6, hidden until used.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
+        // On a Wayland desktop without X11 the program says once what it cannot do there.
+        if (const auto notice = platform::waylandNotice(QGuiApplication::platformName()))
+            QTimer::singleShot(0, &form, [&form, notice] {
+                ui::TForm5& message = *form.form5();
+                message.melden(notice->first, ui::kErrorTop, notice->second, true);
+                message.zeigen();
+                if (message.waitWhileVisible()) form.pointers().setOverride(Cursor::standard);
+            });
         rc = app.exec();
         form.windowPacer().setTerminating();
+        app.setErrorHandler({});
     } // FormDestroy: options written, pictures freed, pointer files deleted
     return rc;
 }

@@ -186,12 +186,6 @@ QString dateiversion(const QString& path) {
     return versionText(compiledVersion());
 }
 
-bool betrachter() {
-    for (const char* opener : {"xdg-open", "gio", "kde-open", "gnome-open"})
-        if (!QStandardPaths::findExecutable(QString::fromLatin1(opener)).isEmpty()) return true;
-    return false;
-}
-
 // A later copy that connected, until it has said what it wants or hung up.
 struct SingleInstance::Caller {
     int fd = -1;

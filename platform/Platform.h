@@ -84,9 +84,6 @@ QString compiledVersion();
 // Parses "major.minor[.patch]" into "major.minor"; "nicht ermittelt" for anything else.
 QString versionText(const QString& version);
 
-// Whether the system has a program that opens documents (the info document can be shown).
-bool betrachter();
-
 // One running copy per user. The first copy holds a lock file and listens on a Unix socket
 // beside it (in the user's private folder, only the user may connect); a later copy finds the
 // lock taken, asks the first copy over the socket to show its window and ends.

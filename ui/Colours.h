@@ -26,6 +26,7 @@ inline const QColor kMessage{0x00, 0xFF, 0xFF};      // Label11, the early end
 inline const QColor kMomentBitte{0xFF, 0xFF, 0x00};  // "Moment bitte!"
 inline const QColor kMindestens{0x6C, 0xA7, 0xFF};   // "mindestens"
 inline const QColor kWindowGrey{0x80, 0x80, 0x80};   // the windows' designed colour
+inline const QColor kEndGameTitle{0x00, 0xFF, 0xFF}; // the question before a game is ended
 
 // The two name plates' backgrounds: the player's and the computer's colours.
 inline const QColor kPlayerPlate{0xFF, 0xFF, 0xFF};
@@ -40,6 +41,12 @@ inline const QColor kFrameLightActive{0x00, 0x70, 0xF0};
 inline const QColor kFrameShadowActive{0x00, 0x00, 0x80};
 inline const QColor kFrameLightInactive{0xC0, 0xC0, 0xC0};
 inline const QColor kFrameShadowInactive{0x30, 0x30, 0x30};
+// The message dialog's frame while the program is active: red.
+inline const QColor kMessageFrameLight{0xFF, 0x30, 0x30};
+inline const QColor kMessageFrameShadow{0x66, 0x00, 0x00};
+// The message dialog's colour under its background tiles, and its texts.
+inline const QColor kMessageWindow{0x00, 0x59, 0xBB};
+inline const QColor kMessageText{0xFF, 0xFF, 0x00};
 
 // Outline colours: idle or playing and active, inactive, lost, won.
 inline const QColor kOutlineActive = rgb(kOutlineYellow);

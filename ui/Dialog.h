@@ -29,6 +29,11 @@ public:
     // The frame drawn into the background picture, in the active or inactive look.
     virtual void rahmen(bool active);
 
+    // The close question asks before a name being entered for the high-score list is lost,
+    // and greys that dialog while it asks. Only the high-score dialog has a name field.
+    virtual bool nameEntryShowing() const { return false; }
+    virtual void setGreyCover(bool) {}
+
     // Centres the dialog over a window, or on the screen of the main window.
     void centreOver(const QWidget* w);
     void centreOnScreen();

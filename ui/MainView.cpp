@@ -253,4 +253,23 @@ void MainView::bd(const Scoreboard& s) {
     f.Label9->move(label9Left(b.shape(), g.x0, g.w, b.columns(), f.Label9->width()), f.Label9->y());
 }
 
+// --- Bonus stars --------------------------------------------------------------------------
+
+void MainView::drawOnBoard(int x, int y, const QImage& img) {
+    QPainter(&m_form.Image1->canvas()).drawImage(x, y, img);
+    m_form.Image1->update(QRect(QPoint(x, y), img.size()));
+}
+
+void MainView::hideRts() {
+    m_form.rts->hide();
+}
+
+void MainView::paintBonusStar(int x, int y) {
+    drawOnBoard(x, y, m_form.bst->picture());
+}
+
+void MainView::paintEmptyBox(int x, int y) {
+    drawOnBoard(x, y, m_form.zelle());
+}
+
 } // namespace quadrolix::ui

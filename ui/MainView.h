@@ -1,10 +1,12 @@
-// The main window as the rules see it: every GameView call done on TForm1's controls and board
-// picture.
+// The main window as the rules see it: every GameView and BonusView call done on TForm1's
+// controls and board picture.
 #pragma once
 
+#include "BonusStars.h"
 #include "GameView.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -23,7 +25,7 @@ class TForm1;
 // rectangle, so that a repaint of the band touches and sends only the band.
 QRegion bandRegion(const std::vector<QRect>& band);
 
-class MainView : public GameView {
+class MainView : public GameView, public BonusView {
 public:
     explicit MainView(TForm1& form) : m_form(form) {}
 
@@ -58,7 +60,13 @@ public:
     void paintBackground() override;
     void paintBoard() override;
 
+    // --- BonusView -------------------------------------------------------------------------
+    void hideRts() override;
+    void paintBonusStar(int x, int y) override;
+    void paintEmptyBox(int x, int y) override;
+
 private:
+    void drawOnBoard(int x, int y, const QImage& img);
     QWidget* widgetOf(Control control) const;
     Label* nameLabel(NameLabel l) const;
 

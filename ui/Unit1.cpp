@@ -2,11 +2,14 @@
 #include "Unit1.h"
 
 #include "Colours.h"
+#include "Desktop.h"
 #include "Durations.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "Unit2.h"
+#include "Unit3.h"
+#include "Unit5.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -14,7 +17,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSessionManager>
 #include <QToolTip>
+#include <QWindowStateChangeEvent>
 
 namespace quadrolix::ui {
 
@@ -40,10 +45,17 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     FormCreate();
     // The dialogs come after the main window, as the program creates its windows.
     m_form2 = std::make_unique<TForm2>(*this);
+    m_form3 = std::make_unique<TForm3>(*this);
+    m_form5 = std::make_unique<TForm5>(*this);
+    // The board, the previews and the buttons take input once everything they reach exists.
+    m_input.wire();
+    m_tools.wire();
 }
 
 TForm1::~TForm1() {
     FormDestroy();
+    m_form3.reset();
+    m_form5.reset();
     m_form2.reset();
 }
 
@@ -59,6 +71,9 @@ void TForm1::FormCreate() {
                 else
                     m_frame.mydeactivate();
             });
+    // The end of the session (log-off, shut-down) ends the program without the close question.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { m_frame.WMQueryEndSession(); });
     // Hints show after 400 ms and hide after 1000 ms (Picture). The client area is 800 x 600;
     // Qt paints double-buffered.
     setFixedSize(kWindowWidth, kWindowHeight);
@@ -101,7 +116,7 @@ void TForm1::FormCreate() {
     registerPointers();
     // The info document: there, and the system can show it (asked only when it is there).
     m_infoDocument = QFile::exists(QDir::current().filePath(m_env.infoDocument)) &&
-                     (m_env.betrachter ? m_env.betrachter() : platform::betrachter());
+                     (m_env.betrachter ? m_env.betrachter() : platform::pdfViewer());
     // The top row, the hint font and the side panel.
     QToolTip::setFont(arial(11));
     placeSidePanel();
@@ -115,6 +130,8 @@ void TForm1::FormCreate() {
     gitter();
     // The start arrows swing while the program is active.
     m_timer1.start(ms::kArrowStep);
+    // The info button, the portrait and the version label.
+    m_info.wire();
 }
 
 void TForm1::ladePointers() {
@@ -183,6 +200,23 @@ void TForm1::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void TForm1::changeEvent(QEvent* e) {
+    // The window's own activation step runs once Qt has finished activating it: the fade-in
+    // waits, and the program may lose the focus again meanwhile.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_destroyed) m_frame.FormActivate();
+            },
+            Qt::QueuedConnection);
+    if (e->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized) &&
+        !(windowState() & Qt::WindowMinimized))
+        m_frame.myrestore();
+    QWidget::changeEvent(e);
+}
+
 void TForm1::keyPressEvent(QKeyEvent* e) {
     m_input.FormKeyDown(e);
 }
@@ -202,6 +236,13 @@ void TForm1::zeigen() {
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
+}
+
+void TForm1::restartArrows() {
+    unt->move(unt->x(), unt->y() + m_arrowStep);
+    rts->move(rts->x() + m_arrowStep, rts->y());
+    m_arrowStep = 0;
+    m_arrowDirection = true;
 }
 
 void TForm1::Timer1Timer() {

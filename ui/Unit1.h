@@ -7,6 +7,7 @@
 #include "Computer.h"
 #include "Controls.h"
 #include "Game.h"
+#include "InfoDocument.h"
 #include "MainView.h"
 #include "Options.h"
 #include "Pointers.h"
@@ -38,6 +39,8 @@ struct Umgebung {
 
 class Dialog;
 class TForm2;
+class TForm3;
+class TForm5;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -61,16 +64,24 @@ public:
     BoardInput& input() { return m_input; }
     ToolButtons& tools() { return m_tools; }
     WindowFrame& frame() { return m_frame; }
+    InfoDocument& info() { return m_info; }
     QTimer& timer1() { return m_timer1; }
     QTimer& timer2() { return m_timer2; }
 
     // --- The dialogs, created after the main window, hidden until used ---------------------
     TForm2& form2() { return *m_form2; }
+    TForm3& form3() { return *m_form3; }
     // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     Dialog* resultDialog() const { return m_resultDialog; }
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
+    void setResultDialog(Dialog* d) { m_resultDialog = d; }
+    void setHighScoreDialog(Dialog* d) { m_highScoreDialog = d; }
+    // The message dialog TForm5 (null until it is made).
+    TForm5* form5() const { return m_form5.get(); }
 
     bool infoDocument() const { return m_infoDocument; }
+    // Cleared for good when the document cannot be opened.
+    void setInfoDocument(bool b) { m_infoDocument = b; }
     // The two temporary pointer files, as written at start-up (empty when not written).
     QString eiPath() const { return m_eiPath; }
     QString uhPath() const { return m_uhPath; }
@@ -98,6 +109,8 @@ public:
     // One step of the two hint arrows swinging toward the start and grid-shape buttons.
     void Timer1Timer();
     int arrowStep() const { return m_arrowStep; }
+    // The arrows back at their rest places, to swing from there again.
+    void restartArrows();
 
     // Shows the window: centred on the screen, then raised (also what a second start asks for).
     void zeigen();
@@ -151,6 +164,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 
@@ -177,6 +191,7 @@ private:
     BoardInput m_input{*this};
     ToolButtons m_tools{*this};
     WindowFrame m_frame{*this};
+    InfoDocument m_info{*this};
 
     QTimer m_timer1; // start arrows while idle (and the winner's star ring)
     QTimer m_timer2; // the player's name plate blinking
@@ -195,6 +210,8 @@ private:
     QImage m_cell; // "cll", the empty-box picture
 
     std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TForm5> m_form5;
     Dialog* m_resultDialog = nullptr;
     Dialog* m_highScoreDialog = nullptr;
 };

@@ -211,7 +211,7 @@ void TForm1::vorher(bool u) {
     siehdrei(false);
     frage->hide();
     uhr->hide();
-    helli->setVisible(uhr->isVisible());
+    helli->setVisible(!uhr->isHidden());
     abb->hide();
     best->hide();
     blau();
@@ -221,7 +221,7 @@ void TForm1::nachher() {
     siehdrei(true);
     aus->show();
     uhr->show();
-    helli->setVisible(uhr->isVisible());
+    helli->setVisible(!uhr->isHidden());
     min->show();
     abb->setVisible(start->isHidden());
     frage->setVisible(m_infoDocument);

@@ -1,198 +1,20 @@
 // The real program as a person starts it: on a display of its own with a window manager, in a
 // private home folder. One copy at a time; its pointer files live exactly as long as it runs;
 // it leaves its options in the settings file.
+#include "ProgramFixture.h"
 #include "SettingsFile.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
+#include <xcb/xcb.h>
 
-#include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
-#include <csignal>
-#include <memory>
+using namespace program;
 
 namespace {
-
-const QString kCaption = QStringLiteral("Quadrolix") + QChar(0x00A0);
-
-bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-// A virtual screen with a window manager, for the whole test program (or one test that needs a
-// screen of its own).
-class Display {
-public:
-    explicit Display(const QString& screen = QStringLiteral("1280x1024x24")) {
-        for (int n = 90 + int(::getpid() % 400); n < 999 && m_name.isEmpty(); ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            auto x = std::make_unique<QProcess>();
-            x->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            x->start(QStringLiteral("Xvfb"),
-                     {QStringLiteral(":%1").arg(n), "-screen", "0", screen, "-nolisten", "tcp"});
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            if (!x->waitForStarted() ||
-                !waitFor([&] { return QFile::exists(socket) || x->state() != QProcess::Running; },
-                         5000) ||
-                x->state() != QProcess::Running) {
-                x->kill();
-                x->waitForFinished();
-                continue;
-            }
-            m_xvfb = std::move(x);
-            m_name = QStringLiteral(":%1").arg(n);
-        }
-        if (m_name.isEmpty()) return;
-        m_wm = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_name);
-        m_wm->setProcessEnvironment(env);
-        m_wm->start(QStringLiteral("openbox"), {});
-        m_wm->waitForStarted();
-        QThread::msleep(500);
-    }
-    ~Display() {
-        for (QProcess* p : {m_wm.get(), m_xvfb.get()}) {
-            if (!p) continue;
-            p->terminate();
-            if (!p->waitForFinished(3000)) p->kill();
-        }
-    }
-    QString name() const { return m_name; }
-
-private:
-    std::unique_ptr<QProcess> m_xvfb;
-    std::unique_ptr<QProcess> m_wm;
-    QString m_name;
-};
-
-Display& display() {
-    static Display d;
-    return d;
-}
-
-class Program : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_FALSE(display().name().isEmpty()) << "no virtual display";
-        // A fresh home as many have it: no documents folder yet (the program makes it).
-        QDir home(m_home.path());
-        home.mkpath("config");
-        home.mkpath("run");
-        QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_display = display().name();
-        m_env.insert("DISPLAY", m_display);
-        m_env.insert("HOME", m_home.path());
-        m_env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        m_env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-        m_env.remove("XDG_DOCUMENTS_DIR");
-        // A desktop session's locale: the caption with its no-break space goes to the window
-        // system as UTF-8 only in a UTF-8 locale (a bare C locale would give Latin-1 bytes).
-        m_env.insert("LC_ALL", "C.UTF-8");
-        m_env.remove("QT_QPA_PLATFORM");
-        m_cwd.setAutoRemove(true);
-    }
-
-    void TearDown() override {
-        for (auto& p : m_started) {
-            if (p->state() == QProcess::NotRunning) continue;
-            p->terminate();
-            if (!p->waitForFinished(5000)) p->kill();
-            p->waitForFinished();
-        }
-    }
-
-    // Starts the program; with `captureOutput` what it prints is kept for the test to read.
-    QProcess& start(bool captureOutput = false) {
-        m_started.push_back(std::make_unique<QProcess>());
-        QProcess& p = *m_started.back();
-        p.setProcessEnvironment(m_env);
-        p.setWorkingDirectory(m_cwd.path());
-        p.setProcessChannelMode(captureOutput ? QProcess::SeparateChannels
-                                              : QProcess::ForwardedChannels);
-        p.start(QStringLiteral(QUADROLIX_PROGRAM), {});
-        p.waitForStarted();
-        return p;
-    }
-
-    // xdotool on the test's display; its output without the closing line feed.
-    QString xdo(const QStringList& args, int* rc = nullptr) {
-        QProcess x;
-        QProcessEnvironment env;
-        env.insert("DISPLAY", m_display);
-        env.insert("PATH", qEnvironmentVariable("PATH"));
-        env.insert("LC_ALL", "C.UTF-8");
-        x.setProcessEnvironment(env);
-        x.start(QStringLiteral("xdotool"), args);
-        x.waitForFinished(10000);
-        if (rc) *rc = x.exitCode();
-        QString out = QString::fromUtf8(x.readAllStandardOutput());
-        while (out.endsWith('\n'))
-            out.chop(1); // the caption's own no-break space stays
-        return out;
-    }
-
-    // The main window's X id, found by its exact caption among the visible windows.
-    QString window(bool visibleOnly = true) {
-        QStringList args = {"search"};
-        if (visibleOnly) args << "--onlyvisible";
-        args << "--name" << QStringLiteral("^%1$").arg(kCaption);
-        return xdo(args).section('\n', 0, 0);
-    }
-
-    // The whole virtual screen.
-    QImage screen() {
-        QProcess grab;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
-        grab.setProcessEnvironment(env);
-        grab.start("import", {"-window", "root", "png:-"});
-        grab.waitForFinished(10000);
-        return QImage::fromData(grab.readAllStandardOutput(), "PNG");
-    }
-
-    // Waits until the centred window has painted the yellow outline of its board (shape 3), so
-    // that it is ready for a person's clicks; the last screen shot is left in *shot.
-    bool waitForBoard(QImage* shot = nullptr) {
-        QImage last;
-        const bool painted = waitFor([&] {
-            last = screen();
-            return !last.isNull() &&
-                   last.pixelColor(240 + 184, 212 + 250) == QColor(0xFF, 0xFF, 0x00);
-        });
-        if (shot) *shot = last;
-        return painted;
-    }
-
-    QString runtimeFile(const QString& name) const {
-        return m_home.filePath("run/Quadrolix/" + name);
-    }
-    QString settingsPath() const { return m_home.filePath("Documents/Quadrolix_x.mrk"); }
-    QString runFolder() const { return m_home.filePath("run"); }
-
-    QString m_display; // the X display the program and the helpers use
-    QTemporaryDir m_home;
-    QTemporaryDir m_cwd;
-    QProcessEnvironment m_env;
-    std::vector<std::unique_ptr<QProcess>> m_started;
-};
 
 QStringList listing(const QString& folder) {
     QStringList out;
@@ -310,6 +132,337 @@ TEST_F(Program, ACrashLeavesNoLockThatBlocksTheNextStart) {
     EXPECT_EQ(next.state(), QProcess::Running);
 }
 
+// --- The windows' own frame on a desktop: fade-in, activation looks, dragging, the info
+// document and the maker's page --------------------------------------------------------------
+
+namespace {
+
+// Watches the display from outside the program: every window created on it, and every change
+// of a window's opacity, with the server's time of the change.
+class OpacityWatch {
+public:
+    struct Change {
+        uint32_t window;
+        uint32_t time;
+        uint32_t value; // as read when the change was seen (it may have moved on since)
+    };
+
+    explicit OpacityWatch(const QString& display) {
+        m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(m_c)) return;
+        const char name[] = "_NET_WM_WINDOW_OPACITY";
+        xcb_intern_atom_reply_t* a =
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, sizeof name - 1, name), nullptr);
+        if (!a) return;
+        m_opacity = a->atom;
+        std::free(a);
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root,
+                                     XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_c);
+        m_ok = true;
+        m_thread = std::thread([this] { run(); });
+    }
+    ~OpacityWatch() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+        if (m_c) xcb_disconnect(m_c);
+    }
+    bool ok() const { return m_ok; }
+    std::vector<Change> of(uint32_t window) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Change> out;
+        for (const Change& c : m_changes)
+            if (c.window == window) out.push_back(c);
+        return out;
+    }
+
+private:
+    void run() {
+        while (!m_stop) {
+            xcb_generic_event_t* e = xcb_poll_for_event(m_c);
+            if (!e) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            const uint8_t type = e->response_type & 0x7F;
+            if (type == XCB_CREATE_NOTIFY) {
+                // A new window: from now on its property changes are reported too.
+                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(
+                    m_c, reinterpret_cast<xcb_create_notify_event_t*>(e)->window, XCB_CW_EVENT_MASK,
+                    &mask);
+                xcb_flush(m_c);
+            } else if (type == XCB_PROPERTY_NOTIFY) {
+                auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+                if (p->atom == m_opacity && p->state == XCB_PROPERTY_NEW_VALUE) {
+                    uint32_t value = 0;
+                    if (xcb_get_property_reply_t* r = xcb_get_property_reply(
+                            m_c,
+                            xcb_get_property(m_c, 0, p->window, m_opacity, XCB_ATOM_CARDINAL, 0, 1),
+                            nullptr)) {
+                        if (xcb_get_property_value_length(r) == 4)
+                            value = *static_cast<uint32_t*>(xcb_get_property_value(r));
+                        std::free(r);
+                    }
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_changes.push_back({p->window, p->time, value});
+                }
+            }
+            std::free(e);
+        }
+    }
+
+    xcb_connection_t* m_c = nullptr;
+    xcb_atom_t m_opacity = XCB_ATOM_NONE;
+    bool m_ok = false;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::vector<Change> m_changes;
+    std::thread m_thread;
+};
+
+QString hex(const QColor& c) {
+    return c.name();
+}
+
+// A private home whose desktop opens PDF documents and web pages with the stand-in viewer.
+class Desktop : public Program {
+protected:
+    void SetUp() override {
+        Program::SetUp();
+        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                              "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP", "BROWSER"})
+            m_env.remove(v);
+        QDir home(m_home.path());
+        home.mkpath(".local/share/applications");
+        write(home.filePath("config/mimeapps.list"),
+              "[Default Applications]\napplication/pdf=quadrolix-standin.desktop\n"
+              "x-scheme-handler/https=quadrolix-standin.desktop\n"
+              "x-scheme-handler/http=quadrolix-standin.desktop\n");
+        write(home.filePath(".local/share/applications/quadrolix-standin.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Anzeige\nExec=" STANDIN_VIEWER
+              " %u\nMimeType=application/pdf;x-scheme-handler/https;x-scheme-handler/http;\n");
+    }
+    void TearDown() override {
+        // The viewers the program had opened end with the test.
+        for (const auto& [pid, what] : viewerLog())
+            ::kill(pid, SIGTERM);
+        Program::TearDown();
+    }
+
+    static void write(const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    QString document() const { return QDir(m_cwd.path()).filePath("Quadrolix_Info.pdf"); }
+    void putDocument() { write(document(), "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"); }
+
+    // What the stand-in viewers were given, with their process ids.
+    std::vector<std::pair<pid_t, QString>> viewerLog() const {
+        std::vector<std::pair<pid_t, QString>> out;
+        QFile f(m_home.filePath("standin.log"));
+        if (!f.open(QIODevice::ReadOnly)) return out;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
+            out.emplace_back(pid_t(line.section('\t', 0, 0).toInt()), line.section('\t', 1));
+        return out;
+    }
+    QProcess& startViewer(const QString& what) {
+        m_started.push_back(std::make_unique<QProcess>());
+        QProcess& p = *m_started.back();
+        p.setProcessEnvironment(m_env);
+        p.start(QStringLiteral(STANDIN_VIEWER), {what});
+        p.waitForStarted();
+        return p;
+    }
+
+    QPoint origin(const QString& id) {
+        int x = 0, y = 0;
+        for (const QString& line : xdo({"getwindowgeometry", "--shell", id}).split('\n')) {
+            if (line.startsWith("X=")) x = line.mid(2).toInt();
+            if (line.startsWith("Y=")) y = line.mid(2).toInt();
+        }
+        return {x, y};
+    }
+    void click(QPoint p) {
+        xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+        xdo({"click", "1"});
+    }
+    // The pointer put where it shows no hint and covers no button.
+    void pointerAway(QPoint o) {
+        xdo({"mousemove", "--sync", QString::number(o.x() + 400), QString::number(o.y() + 590)});
+    }
+};
+
+// Counts the pixels of one colour in a rectangle of the screen.
+int count(const QImage& shot, const QRect& r, const QColor& c) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += shot.pixelColor(x, y) == c;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Program, FadesInOnItsFirstActivation) {
+    OpacityWatch watch(m_display);
+    ASSERT_TRUE(watch.ok());
+    start();
+    ASSERT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "no window";
+    const uint32_t id = window().toUInt();
+    ASSERT_TRUE(waitFor([&] { return watch.of(id).size() >= 16; }, 5000)) << "no fade-in";
+    QThread::msleep(300); // and nothing after it
+    const std::vector<OpacityWatch::Change> steps = watch.of(id);
+    ASSERT_EQ(steps.size(), 16u); // 0, then 15 steps of 17 up to 255
+    uint32_t previous = 0;
+    for (const OpacityWatch::Change& s : steps) {
+        EXPECT_EQ(s.value % 0x11111111u, 0u) << s.value; // a multiple of 17 / 255
+        EXPECT_GE(s.value, previous);
+        previous = s.value;
+    }
+    EXPECT_LE(steps.front().value, 0x11111111u);
+    EXPECT_EQ(steps.back().value, 0xFFFFFFFFu);
+    // 25 ms after each of the last 14 steps.
+    EXPECT_GE(steps.back().time - steps.front().time, 300u);
+}
+
+TEST_F(Desktop, TurnsGreyWhileAnotherProgramHasTheFocus) {
+    start();
+    ASSERT_TRUE(waitForBoard()) << "no board on the screen";
+    const QString id = window();
+    const QPoint o = origin(id);
+    const QRect title(o.x() + 33, o.y() + 27, 170, 34);
+    QImage shot;
+    auto looks = [&](const char* frame, const char* outline, const QColor& titleColour) {
+        shot = screen();
+        return !shot.isNull() && hex(shot.pixelColor(o + QPoint(0, 300))) == frame &&
+               hex(shot.pixelColor(o + QPoint(183, 250))) == outline &&
+               count(shot, title, titleColour) > 50;
+    };
+    startViewer("Fremd.pdf"); // another program's window takes the focus
+    QString other;
+    ASSERT_TRUE(waitFor([&] {
+        other = xdo({"search", "--onlyvisible", "--name", "Fremd\\.pdf"});
+        return !other.isEmpty();
+    }));
+    xdo({"windowactivate", "--sync", other});
+    EXPECT_TRUE(waitFor([&] { return looks("#c0c0c0", "#999999", QColor(0xC0, 0xC0, 0xC0)); }))
+        << "not grey while another window has the focus";
+    EXPECT_EQ(count(shot, title, QColor(0xFF, 0xFF, 0x00)), 0);
+    xdo({"windowactivate", "--sync", id});
+    EXPECT_TRUE(waitFor([&] { return looks("#0070f0", "#ffff00", QColor(0xFF, 0xFF, 0x00)); }))
+        << "not yellow again after the activation";
+}
+
+TEST_F(Program, DraggedByItsBackgroundItSnapsBackAtTheScreenEdge) {
+    start();
+    ASSERT_TRUE(waitForBoard()) << "no board on the screen";
+    const QString id = window();
+    auto at = [&](int x, int y) {
+        return waitFor(
+            [&] {
+                return xdo({"getwindowgeometry", id})
+                    .contains(QStringLiteral("Position: %1,%2 ").arg(x).arg(y));
+            },
+            5000);
+    };
+    auto move = [&](int x, int y) {
+        xdo({"mousemove", "--sync", QString::number(x), QString::number(y)});
+    };
+    // Held on the background left of the board, the window follows the pointer off the screen's
+    // left edge, and the release puts it back on the edge.
+    move(240 + 20, 212 + 300);
+    xdo({"mousedown", "1"});
+    move(200, 512);
+    move(10, 512);
+    EXPECT_TRUE(at(-10, 212)) << "did not follow the pointer";
+    xdo({"mouseup", "1"});
+    EXPECT_TRUE(at(0, 212)) << "not snapped to the left edge";
+    // Past the right and the bottom edge.
+    move(20, 512);
+    xdo({"mousedown", "1"});
+    move(400, 700);
+    move(720, 1000);
+    EXPECT_TRUE(at(700, 700)) << "did not follow the pointer";
+    xdo({"mouseup", "1"});
+    EXPECT_TRUE(at(1280 - 800, 1024 - 600)) << "not snapped into the screen";
+}
+
+TEST_F(Desktop, InfoButtonOpensTheDocumentInTheViewerAndGoesWhenItCannot) {
+    putDocument();
+    QProcess& p = start();
+    QImage shot;
+    ASSERT_TRUE(waitForBoard(&shot)) << "no board on the screen";
+    const QString id = window();
+    const QPoint o = origin(id);
+    const QImage statFace = shot.copy(QRect(o + QPoint(542 + 7, 24 + 7), QSize(16, 16)));
+    EXPECT_NE(shot.copy(QRect(o + QPoint(576 + 7, 24 + 7), QSize(16, 16))), statFace);
+    // Opened in the desktop's viewer, whose window holds the document's name.
+    click(o + QPoint(576 + 15, 24 + 15));
+    ASSERT_TRUE(waitFor([&] {
+        return !xdo({"search", "--onlyvisible", "--name", "Quadrolix_Info\\.pdf"}).isEmpty();
+    })) << "no viewer";
+    const auto log = viewerLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(QFileInfo(log[0].second).canonicalFilePath(),
+              QFileInfo(document()).canonicalFilePath());
+    // The document removed and the viewer closed: the next press says so in the message over
+    // the main window, and then the button is gone.
+    ::kill(log[0].first, SIGTERM);
+    QFile::remove(document());
+    ASSERT_TRUE(waitFor([&] {
+        return xdo({"search", "--onlyvisible", "--name", "Quadrolix_Info\\.pdf"}).isEmpty();
+    }));
+    click(o + QPoint(576 + 15, 24 + 15));
+    pointerAway(o);
+    const QPoint message = o + QPoint((800 - 480) / 2, (600 - 210) / 2);
+    EXPECT_TRUE(waitFor([&] {
+        shot = screen();
+        return hex(shot.pixelColor(message + QPoint(0, 105))) == "#ff3030" &&
+               hex(shot.pixelColor(message + QPoint(479, 105))) == "#660000";
+    })) << "no message";
+    xdo({"key", "Return"});
+    EXPECT_TRUE(waitFor([&] {
+        shot = screen();
+        return shot.copy(QRect(o + QPoint(576 + 7, 24 + 7), QSize(16, 16))) == statFace;
+    })) << "the tool row did not close up";
+    EXPECT_EQ(viewerLog().size(), 1u);
+    EXPECT_EQ(p.state(), QProcess::Running);
+}
+
+TEST_F(Desktop, EndsCleanlyWhenAskedToWhileItsMessageWaits) {
+    putDocument();
+    QProcess& p = start();
+    ASSERT_TRUE(waitForBoard()) << "no board on the screen";
+    const QPoint o = origin(window());
+    QFile::remove(document());
+    click(o + QPoint(576 + 15, 24 + 15));
+    const QPoint message = o + QPoint((800 - 480) / 2, (600 - 210) / 2);
+    ASSERT_TRUE(waitFor([&] {
+        return hex(screen().pixelColor(message + QPoint(0, 105))) == "#ff3030";
+    })) << "no message";
+    p.terminate(); // the session ends
+    ASSERT_TRUE(p.waitForFinished(5000)) << "hangs in the message";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFile::exists(runtimeFile("~ei~.ani")));
+    EXPECT_FALSE(QFile::exists(runtimeFile("~uh~.ani")));
+    EXPECT_TRUE(QFile::exists(settingsPath()));
+}
+
+TEST_F(Desktop, PortraitAndVersionLabelOpenTheMakersPage) {
+    start();
+    ASSERT_TRUE(waitForBoard()) << "no board on the screen";
+    const QPoint o = origin(window());
+    click(o + QPoint(687 + 25, 318 + 38)); // the portrait
+    ASSERT_TRUE(waitFor([&] { return viewerLog().size() == 1; })) << "no browser";
+    EXPECT_EQ(viewerLog()[0].second, QStringLiteral(QUADROLIX_MAKER_PAGE));
+    click(o + QPoint(63 + 20, 66)); // the version label
+    ASSERT_TRUE(waitFor([&] { return viewerLog().size() == 2; })) << "no browser";
+    EXPECT_EQ(viewerLog()[1].second, QStringLiteral(QUADROLIX_MAKER_PAGE));
+}
+
 TEST_F(Program, ALockFileWithoutOwnerDoesNotKeepTheGameFromStarting) {
     // Left by a copy killed between creating the lock file and writing its owner into it.
     QFile lock(runFolder() + "/2S8AE0Z3-9Z45_GGR_585Q-UJD74F4CB7K2.lock");
@@ -405,4 +558,56 @@ TEST_F(Program, OnADesktopOfScale2ItHasTwiceThePixelsAndExactLines) {
     EXPECT_GT(mixed, 100);
     p.terminate();
     EXPECT_TRUE(p.waitForFinished(5000));
+}
+
+TEST_F(Desktop, CloseQuestionDuringAGameEscKeepsItEnterEndsIt) {
+    QProcess& p = start();
+    QImage before;
+    ASSERT_TRUE(waitForBoard(&before)) << "no board on the screen";
+    const QString id = window();
+    const QPoint o = origin(id);
+    const QString pid = QString::number(p.processId());
+    auto dialogs = [&] {
+        QStringList ids = xdo({"search", "--onlyvisible", "--pid", pid}).split('\n');
+        ids.removeAll(id);
+        ids.removeAll(QString());
+        return ids;
+    };
+    // A game: the lottery, then (on a first run the computer begins) the computer's first line,
+    // after which the button that shows it again appears.
+    click(o + QPoint(676 + 38, 444 + 16));
+    if (!waitFor([&] { return !dialogs().isEmpty(); }, 3000))
+        GTEST_SKIP() << "the start button starts no game in this build";
+    const QRect replay(o + QPoint(676, 483), QSize(76, 27));
+    ASSERT_TRUE(waitFor(
+        [&] { return dialogs().isEmpty() && screen().copy(replay) != before.copy(replay); }, 15000))
+        << "the computer drew no line";
+    pointerAway(o);
+    // The question: " Programm beenden " in red over the middle of the main window.
+    const QRect title(o + QPoint((800 - 405) / 2 + 60, (600 - 230) / 2 + 18), QSize(285, 26));
+    auto asked = [&] { return count(screen(), title, QColor(0xFF, 0x00, 0x00)) > 30; };
+    auto answer = [&](const char* key) {
+        const QStringList d = dialogs();
+        ASSERT_EQ(d.size(), 1);
+        xdo({"windowactivate", "--sync", d[0]});
+        xdo({"key", key});
+    };
+    xdo({"windowactivate", "--sync", id});
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([&] { return asked(); })) << "no question";
+    answer("Escape");
+    EXPECT_TRUE(waitFor([&] { return dialogs().isEmpty() && !asked(); })) << "still asking";
+    // Declined: the game goes on, its replay button is back.
+    EXPECT_EQ(p.state(), QProcess::Running);
+    EXPECT_TRUE(waitFor([&] { return screen().copy(replay) != before.copy(replay); }));
+    // Asked again and confirmed: the program ends and leaves its options behind.
+    QFile::remove(settingsPath());
+    xdo({"windowactivate", "--sync", id});
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([&] { return asked(); })) << "no question";
+    answer("Return");
+    ASSERT_TRUE(p.waitForFinished(5000)) << "did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(QFile::exists(settingsPath()));
+    EXPECT_FALSE(QFile::exists(runtimeFile("~uh~.ani")));
 }

@@ -1,6 +1,7 @@
 // A main window on a private temporary folder, and the test program's entry.
 #include "WindowFixture.h"
 
+#include "Application.h"
 #include "Options.h"
 
 #include <QApplication>
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     QFile::setPermissions(home.path() + QStringLiteral("/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
-    QApplication app(argc, argv);
+    // The program's own application object, which hands escaping errors to one handler.
+    quadrolix::Application app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

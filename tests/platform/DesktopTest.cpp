@@ -1,0 +1,140 @@
+// What the program asks of the desktop: the registered PDF viewer, refusing to open what cannot
+// be shown, and finding another window by its title on a real X server.
+#include "Desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace quadrolix::platform;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+void write(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+// A desktop of its own: a private home with nothing registered but what a test writes.
+class PrivateDesktop {
+public:
+    PrivateDesktop() {
+        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                              "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP"})
+            qunsetenv(v);
+        qputenv("HOME", m_dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
+        qputenv("XDG_DATA_HOME", path("data").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", path("etc").toUtf8());
+        qputenv("XDG_DATA_DIRS", path("share").toUtf8());
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    void registerPdf(const char* entry) {
+        write(path("config/mimeapps.list"),
+              QByteArray("[Default Applications]\napplication/pdf=") + entry + "\n");
+    }
+    void entry(const char* name, const QString& program) {
+        write(path("data/applications/") + name,
+              "[Desktop Entry]\nType=Application\nName=Anzeige\nExec=" + program.toUtf8() +
+                  " %f\nMimeType=application/pdf;\n");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST(DefaultHandler, OnlyAViewerThatIsReallyThereCounts) {
+    struct Row {
+        const char* name;
+        const char* registered; // the entry named in mimeapps.list, or none
+        const char* entry;      // the entry that exists, or none
+        QString program;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"registered and there", "anzeige.desktop", "anzeige.desktop", "/bin/true",
+         "anzeige.desktop"},
+        {"registered, entry missing", "anzeige.desktop", nullptr, "/bin/true", ""},
+        {"registered, its program missing", "anzeige.desktop", "anzeige.desktop",
+         "/nonexistent/anzeige", ""},
+        // The desktop's own choice: an installed viewer that says it shows PDF documents.
+        {"nothing registered, a viewer installed", nullptr, "anzeige.desktop", "/bin/true",
+         "anzeige.desktop"},
+        {"nothing registered, its program missing", nullptr, "anzeige.desktop",
+         "/nonexistent/anzeige", ""},
+        {"nothing registered, nothing installed", nullptr, nullptr, "", ""},
+        {"program found on the PATH", "anzeige.desktop", "anzeige.desktop", "true",
+         "anzeige.desktop"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrivateDesktop desktop;
+        if (row.registered) desktop.registerPdf(row.registered);
+        if (row.entry) desktop.entry(row.entry, row.program);
+        EXPECT_EQ(defaultHandler("application/pdf"), QString::fromLatin1(row.expected));
+        EXPECT_EQ(pdfViewer(), *row.expected != 0);
+    }
+}
+
+TEST(DefaultHandler, WithoutTheDesktopsQueryThereIsNone) {
+    PrivateDesktop desktop;
+    desktop.registerPdf("anzeige.desktop");
+    desktop.entry("anzeige.desktop", "/bin/true");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", desktop.path("nothing").toUtf8());
+    EXPECT_EQ(defaultHandler("application/pdf"), "");
+    qputenv("PATH", path);
+    EXPECT_EQ(defaultHandler(""), "");
+}
+
+TEST(OpenDocument, RefusesAMissingFileAndADocumentWithoutViewer) {
+    PrivateDesktop desktop;
+    const QString pdf = desktop.path("Quadrolix_Info.pdf");
+    write(pdf, "%PDF-1.4\n");
+    EXPECT_FALSE(openDocument(pdf)); // nothing registered for it
+    desktop.registerPdf("anzeige.desktop");
+    desktop.entry("anzeige.desktop", "/bin/true");
+    EXPECT_FALSE(openDocument(desktop.path("missing/Quadrolix_Info.pdf")));
+    EXPECT_FALSE(openDocument(desktop.path(""))); // a folder is no document
+    EXPECT_FALSE(openPage(QUrl()));
+}
+
+TEST(WindowTitles, AVisibleWindowIsFoundByPartOfItsTitle) {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Ärger – Quadrolix_Info.pdf"));
+    other.setGeometry(10, 10, 200, 80);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    flushWindowSystem();
+    EXPECT_EQ(fenstersuche("Quadrolix_Info.pdf"), TitleSearch::found);
+    EXPECT_EQ(fenstersuche("Ärger"), TitleSearch::found);
+    EXPECT_EQ(fenstersuche("quadrolix_info.pdf"), TitleSearch::notFound); // case matters
+    EXPECT_EQ(fenstersuche("Quadrolix_Info.pdf2"), TitleSearch::notFound);
+    other.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(fenstersuche("Quadrolix_Info.pdf"), TitleSearch::notFound, 2000);
+}
+
+int main(int argc, char** argv) {
+    QTemporaryDir run;
+    QFile::setPermissions(run.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", run.path().toUtf8());
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,90 @@
+// TForm5, the message dialog.
+#include "Unit5.h"
+
+#include "Colours.h"
+#include "Durations.h"
+#include "Fonts.h"
+#include "Paint.h"
+#include "Unit1.h"
+
+#include <QKeyEvent>
+
+namespace quadrolix::ui {
+
+namespace {
+constexpr int kWidth = 480;
+constexpr int kHeight = 210;
+constexpr int kTitleTop = 20;
+constexpr int kOkTop = 148;
+constexpr int kLineGap = 7; // between the first line's bottom and the second line
+} // namespace
+
+TForm5::TForm5(TForm1& main)
+    : Dialog(main, QStringLiteral("Form5"), QSize(kWidth, kHeight), kMessageWindow,
+             QStringLiteral("hig3")) {
+    Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Quadrolix"), tahoma(24),
+                       Qt::white);
+    Label3->move((kWidth - Label3->width()) / 2, kTitleTop);
+    Label1 = new Label(this, QStringLiteral("Label1"), QString(), tahoma(19), kMessageText);
+    Label2 = new Label(this, QStringLiteral("Label2"), QString(), tahoma(19), kMessageText);
+    ok = button(QStringLiteral("ok"), QStringLiteral("ok"), QPoint(0, kOkTop));
+    ok->move((kWidth - ok->width()) / 2, kOkTop);
+    rahmen(true);
+    for (Label* l : {Label1, Label2, Label3})
+        dragBy(l);
+    connect(ok, &Picture::mousePressed, this,
+            [this](Qt::MouseButton button, QPoint) { okMouseDown(button); });
+    connect(ok, &Picture::mouseReleased, this,
+            [this](Qt::MouseButton button, QPoint) { okMouseUp(ok, button); });
+}
+
+void TForm5::rahmen(bool active) {
+    if (active)
+        border(Image1->canvas(), Image1->canvas().rect(), kMessageFrameLight, kMessageFrameShadow,
+               false, 8);
+    else if (main().isVisible())
+        rand2(Image1->canvas(), false);
+    Image1->update();
+}
+
+void TForm5::melden(const QString& line1, int top, const QString& line2, bool title) {
+    Label1->setText(line1);
+    Label1->move(Label1->x(), top);
+    Label2->setText(line2);
+    Label3->setVisible(title);
+}
+
+void TForm5::FormShow() {
+    main().game().l5();
+    if (main().frame().dialogCentring())
+        centreOver(&main());
+    else
+        centreOnScreen();
+    Label1->move((width() - Label1->width()) / 2, Label1->y());
+    Label2->move((width() - Label2->width()) / 2, Label1->y() + Label1->height() + kLineGap);
+    main().letzvisible();
+}
+
+void TForm5::okMouseDown(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) ok->move(ok->pos() + QPoint(1, 1));
+}
+
+void TForm5::okMouseUp(QObject* sender, Qt::MouseButton button) {
+    if (button != Qt::LeftButton) return;
+    if (sender == ok) ok->move(ok->pos() - QPoint(1, 1));
+    main().pacer().pump();
+    main().pacer().sleep(ms::kDialogButtonPause);
+    schliessen();
+}
+
+void TForm5::FormKeyUp(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) schliessen();
+}
+
+void TForm5::FormClose() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    main().pacer().pump();
+    main().pointers().setOverride(Cursor::hidden);
+}
+
+} // namespace quadrolix::ui

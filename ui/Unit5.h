@@ -1,0 +1,45 @@
+// TForm5, the message dialog: two lines of text, an optional title and OK. It tells the player
+// that the program has to end after an unexpected error, and that the info document could not
+// be opened.
+#pragma once
+
+#include "Dialog.h"
+
+namespace quadrolix::ui {
+
+// The two messages, each with the top of its first line.
+inline const QString kErrorLine1 = QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten!");
+inline const QString kErrorLine2 = QStringLiteral("Das Programm muss leider beendet werden.");
+inline constexpr int kErrorTop = 65;
+inline const QString kOpenFailedLine1 = QStringLiteral("Fehler beim Öffnen der Datei");
+inline constexpr int kOpenFailedTop = 45;
+
+class TForm5 : public Dialog {
+    Q_OBJECT
+public:
+    explicit TForm5(TForm1& main);
+
+    // Red while the program is active; grey while it is not, but only while the main window
+    // is on the screen (alone on the screen the message keeps its red frame).
+    void rahmen(bool active) override;
+
+    // The message: the first line with its top, the second line, the title shown or hidden.
+    // The lines are centred and the second put under the first when the dialog shows.
+    void melden(const QString& line1, int top, const QString& line2, bool title);
+
+    Label* Label3; // the title "Quadrolix"
+    Label* Label1; // first line
+    Label* Label2; // second line
+    Picture* ok;
+
+    void okMouseDown(Qt::MouseButton button);
+    void okMouseUp(QObject* sender, Qt::MouseButton button);
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    // Enter closes the message; no other key does, Esc included.
+    void FormKeyUp(QKeyEvent* e) override;
+};
+
+} // namespace quadrolix::ui
