@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindowStateChangeEvent>
 
@@ -43,13 +44,48 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     m_game.setComputer(&m_computer);
     createControls();
     FormCreate();
-    // The dialogs come after the main window, as the program creates its windows.
-    m_form2 = std::make_unique<TForm2>(*this);
-    m_form3 = std::make_unique<TForm3>(*this);
-    m_form5 = std::make_unique<TForm5>(*this);
-    // The board, the previews and the buttons take input once everything they reach exists.
+    m_created = true;
+    // The dialogs come after the main window, as the program creates its windows: once its
+    // first frame is painted (they cost the start nothing), or when first asked for.
+    Image1->installEventFilter(this);
+    // The board, the previews and the buttons take input; what they reach is there or is made
+    // when they reach it.
     m_input.wire();
     m_tools.wire();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Image1 && e->type() == QEvent::Paint) {
+        Image1->removeEventFilter(this);
+        // Queued behind this paint, so the frame is on the screen first.
+        QTimer::singleShot(0, this, &TForm1::makeDialogs);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TForm1::makeDialogs() {
+    if (!m_created || m_destroyed) return;
+    auto made = [this](Dialog* d) {
+        if (m_dialogFramesActive) d->rahmen(*m_dialogFramesActive);
+    };
+    if (!m_form2) made((m_form2 = std::make_unique<TForm2>(*this)).get());
+    if (!m_form3) made((m_form3 = std::make_unique<TForm3>(*this)).get());
+    if (!m_form5) made((m_form5 = std::make_unique<TForm5>(*this)).get());
+}
+
+TForm2& TForm1::form2() {
+    makeDialogs();
+    return *m_form2;
+}
+
+TForm3& TForm1::form3() {
+    makeDialogs();
+    return *m_form3;
+}
+
+TForm5* TForm1::form5() {
+    makeDialogs();
+    return m_form5.get();
 }
 
 TForm1::~TForm1() {
@@ -66,6 +102,7 @@ void TForm1::FormCreate() {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) {
                 if (m_destroyed) return;
+                m_dialogFramesActive = s == Qt::ApplicationActive;
                 if (s == Qt::ApplicationActive)
                     m_frame.myactivate();
                 else
@@ -139,9 +176,11 @@ void TForm1::ladePointers() {
         m_eiPath = QDir(m_env.tempFolder).filePath(QStringLiteral("~ei~.ani"));
         m_uhPath = QDir(m_env.tempFolder).filePath(QStringLiteral("~uh~.ani"));
     }
-    m_eiWritten = !m_eiPath.isEmpty() && platform::writePrivateFile(m_eiPath, animatedPointerData(QStringLiteral("ei")));
+    m_eiWritten = !m_eiPath.isEmpty() &&
+                  platform::writePrivateFile(m_eiPath, animatedPointerData(QStringLiteral("ei")));
     std::optional<AnimatedPointer> ei = m_eiWritten ? ladecursor(m_eiPath) : std::nullopt;
-    m_uhWritten = !m_uhPath.isEmpty() && platform::writePrivateFile(m_uhPath, animatedPointerData(QStringLiteral("uh_")));
+    m_uhWritten = !m_uhPath.isEmpty() &&
+                  platform::writePrivateFile(m_uhPath, animatedPointerData(QStringLiteral("uh_")));
     std::optional<AnimatedPointer> uh = m_uhWritten ? ladecursor(m_uhPath) : std::nullopt;
     // Each animation falls back to the static clock on its own.
     const QCursor clock = pointerResource(QStringLiteral("uh"));
