@@ -65,6 +65,8 @@ TEST(Fonts, TheInstalledFamilyDrawsWhatTheProgramsFontNameDraws) {
 }
 
 int main(int argc, char** argv) {
+    // Painting into images needs no display, and listing the tests must not need one either.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareFonts();
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
