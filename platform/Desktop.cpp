@@ -2,6 +2,7 @@
 #include "Desktop.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -58,11 +60,139 @@ QString entryProgram(const QString& id) {
     return QStandardPaths::findExecutable(program);
 }
 
-} // namespace
+// --- The desktop's choice of a program for a kind of document ----------------------------
+//
+// What `xdg-mime query default` answers, worked out here without starting it: the query is a
+// shell script that starts a dozen programs (tens of milliseconds, at every start of the game),
+// and on every desktop but KDE it only reads the files below, in this order.
 
-QString defaultHandler(const QString& mimeType) {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty() || mimeType.isEmpty()) return {};
+// A colon-separated list of folders from the environment, or its default; empty parts dropped.
+QStringList folderList(const char* variable, const QString& fallback) {
+    const QString value = qEnvironmentVariable(variable);
+    return (value.isEmpty() ? fallback : value).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+QString userFolder(const char* variable, const char* inHome) {
+    const QString value = qEnvironmentVariable(variable);
+    return value.isEmpty() ? QDir::homePath() + QLatin1String(inHome) : value;
+}
+
+// The configuration folders (the user's first), then the data folders (the user's first).
+QStringList configFolders() {
+    return QStringList{userFolder("XDG_CONFIG_HOME", "/.config")} +
+           folderList("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+}
+
+QStringList dataFolders() {
+    return QStringList{userFolder("XDG_DATA_HOME", "/.local/share")} +
+           folderList("XDG_DATA_DIRS", QStringLiteral("/usr/local/share/:/usr/share/"));
+}
+
+QList<QByteArray> fileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().split('\n');
+}
+
+// The first entry a mimeapps.list names for the type in its [Default Applications] section.
+QString listedDefault(const QString& path, const QByteArray& mimeType) {
+    bool inDefaults = false;
+    const QByteArray key = mimeType + '=';
+    for (const QByteArray& line : fileLines(path)) {
+        if (line.startsWith("[Default Applications]"))
+            inDefaults = true;
+        else if (line.startsWith('['))
+            inDefaults = false;
+        else if (inDefaults && line.startsWith(key))
+            return QString::fromUtf8(line.mid(key.size()).split(';').first());
+    }
+    return {};
+}
+
+// The mimeapps.list files of a folder: the current desktops' own ones first
+// ("gnome-mimeapps.list" for XDG_CURRENT_DESKTOP=GNOME), then the common one. The first entry
+// named for the type whose program is there decides.
+QString mimeappsDefault(const QString& folder, const QByteArray& mimeType) {
+    QStringList prefixes;
+    for (const QString& desktop :
+         qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        prefixes << desktop.toLower() + QLatin1Char('-');
+    prefixes << QString();
+    for (const QString& prefix : prefixes) {
+        const QString id = listedDefault(
+            folder + QLatin1Char('/') + prefix + QStringLiteral("mimeapps.list"), mimeType);
+        if (!id.isEmpty() && !entryProgram(id).isEmpty()) return id;
+    }
+    return {};
+}
+
+// The first line of defaults.list or mimeinfo.cache (the desktop's index of what each
+// installed program opens) that names the type.
+QString indexedDefault(const QString& applications, const QByteArray& mimeType) {
+    QStringList prefixes;
+    if (const QString menu = qEnvironmentVariable("XDG_MENU_PREFIX"); !menu.isEmpty())
+        prefixes << menu;
+    prefixes << QString();
+    const QByteArray key = mimeType + '=';
+    for (const QString& prefix : prefixes)
+        for (const char* name : {"defaults.list", "mimeinfo.cache"})
+            for (const QByteArray& line :
+                 fileLines(applications + QLatin1Char('/') + prefix + QLatin1String(name)))
+                if (line.contains(key))
+                    return QString::fromUtf8(line.split('=').value(1).split(';').first());
+    return {};
+}
+
+// Without any index: the installed entry that lists the type, the one with the highest
+// InitialPreference (the first of equals), searched through every data folder.
+void searchEntries(const QString& folder, const QByteArray& mimeType, int* preference,
+                   QString* best) {
+    const QDir dir(folder);
+    const QByteArray listed = mimeType + ';';
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name)) {
+        const QList<QByteArray> lines = fileLines(dir.filePath(name));
+        if (!std::any_of(lines.begin(), lines.end(),
+                         [&](const QByteArray& l) { return l.contains(listed); }))
+            continue;
+        int pref = 0;
+        for (const QByteArray& l : lines)
+            if (const int at = l.indexOf("InitialPreference="); at >= 0)
+                pref = l.mid(at + 18).trimmed().toInt();
+        if (pref > *preference) {
+            *preference = pref;
+            *best = name;
+        }
+    }
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        searchEntries(dir.filePath(sub), mimeType, preference, best);
+}
+
+// Whether the desktop's query would ask KDE's own service index instead of reading the files.
+QString kdeTrader() {
+    if (QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") +
+                          QStringLiteral("/flatpak-info")))
+        return {};
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    static const QStringList known = {
+        QStringLiteral("Cinnamon"), QStringLiteral("X-Cinnamon"), QStringLiteral("ENLIGHTENMENT"),
+        QStringLiteral("KDE"),      QStringLiteral("DEEPIN"),     QStringLiteral("Deepin"),
+        QStringLiteral("deepin"),   QStringLiteral("LXDE"),       QStringLiteral("LXQt"),
+        QStringLiteral("MATE"),     QStringLiteral("XFCE"),       QStringLiteral("X-Generic")};
+    const bool kde = desktop == QLatin1String("KDE") ||
+                     (!known.contains(desktop) && !desktop.startsWith(QLatin1String("GNOME")) &&
+                      !qEnvironmentVariable("KDE_FULL_SESSION").isEmpty());
+    if (!kde) return {};
+    const QString version = qEnvironmentVariable("KDE_SESSION_VERSION");
+    const QString tool = version.isEmpty()               ? QStringLiteral("ktradertest")
+                         : version == QLatin1String("4") ? QStringLiteral("ktraderclient")
+                         : version == QLatin1String("5") ? QStringLiteral("ktraderclient5")
+                                                         : QString();
+    return tool.isEmpty() ? QString() : QStandardPaths::findExecutable(tool);
+}
+
+// KDE's answer, from the desktop's query itself.
+QString queriedDefault(const QString& xdgMime, const QString& mimeType) {
     QProcess query;
     query.setProcessChannelMode(QProcess::SeparateChannels);
     query.setStandardInputFile(QProcess::nullDevice());
@@ -75,10 +205,42 @@ QString defaultHandler(const QString& mimeType) {
         return {};
     }
     if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return {};
-    // The first line names the entry. The query may name an entry whose program is gone, and
-    // such an entry could not show anything.
-    const QString id =
-        QString::fromUtf8(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    // The first line names the entry.
+    return QString::fromUtf8(query.readAllStandardOutput())
+        .section(QLatin1Char('\n'), 0, 0)
+        .trimmed();
+}
+
+QString desktopDefault(const QString& xdgMime, const QString& mimeType) {
+    if (!kdeTrader().isEmpty()) return queriedDefault(xdgMime, mimeType);
+    const QByteArray type = mimeType.toUtf8();
+    for (const QString& folder : configFolders())
+        if (QString id = mimeappsDefault(folder, type); !id.isEmpty()) return id;
+    const QStringList data = dataFolders();
+    for (const QString& folder : data)
+        if (QString id = mimeappsDefault(folder + QStringLiteral("/applications"), type);
+            !id.isEmpty())
+            return id;
+    for (const QString& folder : data)
+        if (QString id = indexedDefault(folder + QStringLiteral("/applications"), type);
+            !id.isEmpty())
+            return id;
+    int preference = -1;
+    QString best;
+    for (const QString& folder : data)
+        searchEntries(folder + QStringLiteral("/applications"), type, &preference, &best);
+    return best;
+}
+
+} // namespace
+
+QString defaultHandler(const QString& mimeType) {
+    // Without the desktop's query and opener (xdg-utils) nothing can be opened.
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty() || mimeType.isEmpty()) return {};
+    // The answer may name an entry whose program is gone, and such an entry could not show
+    // anything.
+    const QString id = desktopDefault(xdgMime, mimeType);
     return id.isEmpty() || entryProgram(id).isEmpty() ? QString() : id;
 }
 

@@ -4,15 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
-#include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #ifndef QUADROLIX_VERSION
@@ -163,12 +165,16 @@ QString compiledVersion() {
 }
 
 QString versionText(const QString& version) {
-    static const QRegularExpression re(QStringLiteral("^(\\d+)\\.(\\d+)(\\.\\d+)*$"));
-    const QRegularExpressionMatch m = re.match(version);
-    if (!m.hasMatch()) return kNoVersion;
+    // "major.minor", optionally followed by further ".number" parts: decimal digits only.
+    const QStringList parts = version.split(QLatin1Char('.'));
+    if (parts.size() < 2) return kNoVersion;
+    for (const QString& part : parts)
+        if (part.isEmpty() ||
+            !std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return kNoVersion;
     bool okMajor = false, okMinor = false;
-    const uint major = m.captured(1).toUInt(&okMajor);
-    const uint minor = m.captured(2).toUInt(&okMinor);
+    const uint major = parts[0].toUInt(&okMajor);
+    const uint minor = parts[1].toUInt(&okMinor);
     // The version record holds major and minor as 16-bit words.
     if (!okMajor || !okMinor || major > 0xFFFF || minor > 0xFFFF) return kNoVersion;
     return QStringLiteral("%1.%2").arg(major).arg(minor);
@@ -180,11 +186,56 @@ QString dateiversion(const QString& path) {
     return versionText(compiledVersion());
 }
 
+// A later copy that connected, until it has said what it wants or hung up.
+struct SingleInstance::Caller {
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> readable;
+    QByteArray heard;
+};
+
+namespace {
+
+// The socket's address; false when the path does not fit (the system allows 107 bytes).
+bool socketAddress(const QString& path, sockaddr_un* addr) {
+    const QByteArray name = QFile::encodeName(path);
+    *addr = {};
+    addr->sun_family = AF_UNIX;
+    if (name.isEmpty() || size_t(name.size()) >= sizeof addr->sun_path) return false;
+    std::memcpy(addr->sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+// Connects to the running copy's socket, waiting at most `timeoutMs` (also for each write on
+// the connection); -1 when nobody listens there.
+int connectToRunningCopy(const QString& path, int timeoutMs) {
+    sockaddr_un addr;
+    if (!socketAddress(path, &addr)) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    // A copy too busy to take the call at once keeps it waiting only this long.
+    const timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    int rc;
+    do {
+        rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What a later copy asks of the running one, and how much it may say before it is hung up on.
+constexpr qsizetype kLongestCall = 64;
+
+} // namespace
+
 SingleInstance::SingleInstance(const QString& folder)
     : m_folder(folder.isEmpty() ? lockFolder() : folder) {}
 
 SingleInstance::~SingleInstance() {
-    if (m_server) m_server->close();
+    stopListening();
     if (m_lock) m_lock->unlock();
 }
 
@@ -217,41 +268,116 @@ bool SingleInstance::tryLock() {
 }
 
 bool SingleInstance::runningCopyAnswers() const {
-    QLocalSocket socket;
-    socket.connectToServer(serverName());
-    const bool answers = socket.waitForConnected(500);
-    socket.abort();
-    return answers;
+    const int fd = connectToRunningCopy(serverName(), 500);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 bool SingleInstance::wakeRunningCopy() {
-    QLocalSocket socket;
-    socket.connectToServer(serverName());
-    if (!socket.waitForConnected(1000)) return false;
-    socket.write(kWakeUp);
-    bool written = true;
-    while (written && socket.bytesToWrite() > 0)
-        written = socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return written;
+    const int fd = connectToRunningCopy(serverName(), 1000);
+    if (fd < 0) return false;
+    const char* data = kWakeUp.constData();
+    qsizetype left = kWakeUp.size();
+    while (left > 0) {
+        // Never a signal for a copy that hung up: the write just fails.
+        const ssize_t n = ::send(fd, data, size_t(left), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        data += n;
+        left -= n;
+    }
+    ::close(fd);
+    return left == 0;
 }
 
 bool SingleInstance::listen(std::function<void()> raise) {
+    stopListening();
     m_raise = std::move(raise);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // We hold the lock, so a channel left by a crashed copy is stale.
-    QLocalServer::removeServer(serverName());
-    if (!m_server->listen(serverName())) return false;
-    QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] {
-        while (QLocalSocket* s = m_server->nextPendingConnection()) {
-            QObject::connect(s, &QLocalSocket::readyRead, s, [this, s] {
-                if (s->readAll().contains(kWakeUp.trimmed()) && m_raise) m_raise();
-            });
-            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        }
-    });
+    sockaddr_un addr;
+    if (!socketAddress(serverName(), &addr)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    // We hold the lock, so a socket left by a crashed copy is stale. Only a socket (or a link
+    // of that name) is removed; anything else in its place makes the bind fail.
+    struct stat st {};
+    if (::lstat(addr.sun_path, &st) == 0 && (S_ISSOCK(st.st_mode) || S_ISLNK(st.st_mode)))
+        ::unlink(addr.sun_path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::chmod(addr.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_listener = fd;
+    m_listening = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(m_listening.get(), &QSocketNotifier::activated, m_listening.get(),
+                     [this] { acceptCallers(); });
     return true;
+}
+
+void SingleInstance::acceptCallers() {
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return; // none left (EAGAIN), or the caller gave up already
+        }
+        auto caller = std::make_unique<Caller>();
+        caller->fd = fd;
+        caller->readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        Caller* c = caller.get();
+        QObject::connect(c->readable.get(), &QSocketNotifier::activated, c->readable.get(),
+                         [this, c] { readCaller(c); });
+        m_callers.push_back(std::move(caller));
+    }
+}
+
+void SingleInstance::readCaller(Caller* c) {
+    bool done = false;
+    char buffer[kLongestCall];
+    for (;;) {
+        const ssize_t n = ::read(c->fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n <= 0) { // hung up, or the connection failed
+            done = true;
+            break;
+        }
+        c->heard.append(buffer, n);
+        if (c->heard.size() > kLongestCall) {
+            done = true;
+            break;
+        }
+    }
+    const bool asked = c->heard.contains(kWakeUp.trimmed());
+    if (!asked && !done) return; // more to come
+    // One answer per call; the caller is hung up on before the window is raised, so that
+    // whatever raising does (it may wait for the window manager) finds the list in order.
+    const auto it = std::find_if(m_callers.begin(), m_callers.end(),
+                                 [c](const std::unique_ptr<Caller>& p) { return p.get() == c; });
+    if (it != m_callers.end()) {
+        std::unique_ptr<Caller> gone = std::move(*it);
+        m_callers.erase(it);
+        gone->readable->setEnabled(false);
+        ::close(gone->fd);
+        // The notifier is still delivering this very signal: it goes once the loop is back.
+        gone->readable.release()->deleteLater();
+    }
+    if (asked && m_raise) m_raise();
+}
+
+void SingleInstance::stopListening() {
+    for (const std::unique_ptr<Caller>& c : m_callers) {
+        c->readable.reset();
+        ::close(c->fd);
+    }
+    m_callers.clear();
+    if (m_listener < 0) return;
+    m_listening.reset();
+    ::close(m_listener);
+    m_listener = -1;
+    // The socket goes with the copy that listened on it.
+    ::unlink(QFile::encodeName(serverName()).constData());
 }
 
 } // namespace quadrolix::platform

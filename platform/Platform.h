@@ -9,9 +9,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace quadrolix::platform {
 
@@ -83,8 +84,9 @@ QString compiledVersion();
 // Parses "major.minor[.patch]" into "major.minor"; "nicht ermittelt" for anything else.
 QString versionText(const QString& version);
 
-// One running copy per user. The first copy holds a lock file and listens on a local channel;
-// a later copy finds the lock taken, asks the first copy to show its window and ends.
+// One running copy per user. The first copy holds a lock file and listens on a Unix socket
+// beside it (in the user's private folder, only the user may connect); a later copy finds the
+// lock taken, asks the first copy over the socket to show its window and ends.
 class SingleInstance {
 public:
     // `folder` holds the lock file and the channel; empty means the user's runtime folder (or,
@@ -107,11 +109,17 @@ public:
     QString serverName() const;
 
 private:
+    struct Caller; // a later copy connected to the socket
     bool runningCopyAnswers() const;
+    void acceptCallers();
+    void readCaller(Caller* caller);
+    void stopListening();
 
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_listening;
+    std::vector<std::unique_ptr<Caller>> m_callers;
     std::function<void()> m_raise;
 };
 

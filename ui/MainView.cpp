@@ -13,7 +13,42 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quadrolix::ui {
+
+QRegion bandRegion(const std::vector<QRect>& band) {
+    // Each row's runs are sorted and apart; a row whose runs equal those of the row above
+    // makes the rectangles of that row one pixel taller. What is left is y-x sorted and
+    // banded, as QRegion::setRects expects.
+    std::vector<QRect> rects;
+    std::size_t stripStart = 0; // the rectangles that can still grow, in `rects`
+    for (std::size_t i = 0; i < band.size();) {
+        std::size_t end = i;
+        while (end < band.size() && band[end].y() == band[i].y())
+            ++end;
+        const bool sameRuns =
+            !rects.empty() && rects.size() - stripStart == end - i &&
+            rects.back().bottom() + 1 == band[i].y() &&
+            std::equal(band.begin() + std::ptrdiff_t(i), band.begin() + std::ptrdiff_t(end),
+                       rects.begin() + std::ptrdiff_t(stripStart),
+                       [](const QRect& run, const QRect& strip) {
+                           return run.left() == strip.left() && run.right() == strip.right();
+                       });
+        if (sameRuns) {
+            for (std::size_t k = stripStart; k < rects.size(); ++k)
+                rects[k].setBottom(band[i].y());
+        } else {
+            stripStart = rects.size();
+            rects.insert(rects.end(), band.begin() + std::ptrdiff_t(i),
+                         band.begin() + std::ptrdiff_t(end));
+        }
+        i = end;
+    }
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
 
 // --- Painting the board picture ----------------------------------------------------------
 
@@ -27,19 +62,16 @@ void MainView::aussen(QColor c) {
     // board's reset on; painting the band is all that is left to do here.
     m_outline = c;
     paintBand(m_form.Image1->canvas(), m_band, c);
-    if (!m_band.empty()) {
-        QRect r = m_band.front();
-        for (const QRect& b : m_band)
-            r = r.united(b);
-        m_form.Image1->update(r);
-    }
+    m_form.Image1->update(m_bandRegion);
 }
 
 void MainView::hellgitt() {
     const Game& game = m_form.game();
-    ui::hellgitt(m_form.Image1->canvas(), game.board, game.geometry,
-                 gridColour(m_form.optionen().hell));
-    m_form.Image1->update();
+    const Geometry& g = game.geometry;
+    ui::hellgitt(m_form.Image1->canvas(), game.board, g, gridColour(m_form.optionen().hell));
+    // The grid lines lie on the board's dots, the last column's and row's included.
+    m_form.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)),
+                                QPoint(g.dotX(game.board.columns()), g.dotY(game.board.rows()))));
 }
 
 void MainView::paintBackground() {
@@ -66,6 +98,7 @@ void MainView::paintBoard() {
     // The boxes and the outline.
     paintCells(f.Image1->canvas(), b, g, f.zelle());
     m_band = outlineBand(b, g);
+    m_bandRegion = bandRegion(m_band);
     aussen(kOutlineActive);
     // The shape's number and name, centred under the board as one line.
     f.Label10->setText(QString::number(shape + 1) + QStringLiteral(". von ") +

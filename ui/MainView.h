@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,11 @@ namespace quadrolix::ui {
 
 class Label;
 class TForm1;
+
+// The pixels of an outline band (rows of one-pixel-high runs, as outlineBand gives them) as a
+// region of few rectangles: rows with the same runs as the row above become one taller
+// rectangle, so that a repaint of the band touches and sends only the band.
+QRegion bandRegion(const std::vector<QRect>& band);
 
 class MainView : public GameView, public EndOfGameView, public BonusView {
 public:
@@ -101,6 +107,7 @@ private:
 
     TForm1& m_form;
     std::vector<QRect> m_band; // the outline band of the current board
+    QRegion m_bandRegion;      // its pixels, for repainting
     QColor m_outline;
 
     // The winner's star ring: the two star pictures, loaded once, and the board picture under

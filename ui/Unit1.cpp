@@ -19,8 +19,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindowStateChangeEvent>
 
@@ -47,18 +49,69 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     m_game.setEndOfGame(&m_end);
     createControls();
     FormCreate();
-    // The dialogs come after the main window, as the program creates its windows.
-    m_form2 = std::make_unique<TForm2>(*this);
-    m_form3 = std::make_unique<TForm3>(*this);
-    m_form4 = std::make_unique<TForm4>(*this);
-    m_resultDialog = m_form4.get();
-    m_form5 = std::make_unique<TForm5>(*this);
-    m_form6 = std::make_unique<TForm6>(*this);
-    m_highScoreDialog = m_form6.get();
-    // The board, the previews and the buttons take input once everything they reach exists.
+    m_created = true;
+    // The dialogs come after the main window, as the program creates its windows: once its
+    // first frame is painted (they cost the start nothing), or when first asked for.
+    Image1->installEventFilter(this);
+    // The board, the previews and the buttons take input; what they reach is there or is made
+    // when they reach it.
     m_input.wire();
     m_tools.wire();
     wireBest();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Image1 && e->type() == QEvent::Paint) {
+        Image1->removeEventFilter(this);
+        // Queued behind this paint, so the frame is on the screen first.
+        QTimer::singleShot(0, this, &TForm1::makeDialogs);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TForm1::makeDialogs() {
+    // Once, in order; a dialog's own creation never starts another round.
+    if (!m_created || m_destroyed || m_makingDialogs) return;
+    const QScopedValueRollback making(m_makingDialogs, true);
+    auto made = [this](Dialog* d) {
+        if (m_dialogFramesActive) d->rahmen(*m_dialogFramesActive);
+    };
+    if (!m_form2) made((m_form2 = std::make_unique<TForm2>(*this)).get());
+    if (!m_form3) made((m_form3 = std::make_unique<TForm3>(*this)).get());
+    if (!m_form4) {
+        made((m_form4 = std::make_unique<TForm4>(*this)).get());
+        if (!m_resultDialog) m_resultDialog = m_form4.get();
+    }
+    if (!m_form5) made((m_form5 = std::make_unique<TForm5>(*this)).get());
+    if (!m_form6) {
+        made((m_form6 = std::make_unique<TForm6>(*this)).get());
+        if (!m_highScoreDialog) m_highScoreDialog = m_form6.get();
+    }
+}
+
+TForm2& TForm1::form2() {
+    makeDialogs();
+    return *m_form2;
+}
+
+TForm3& TForm1::form3() {
+    makeDialogs();
+    return *m_form3;
+}
+
+TForm4& TForm1::form4() {
+    makeDialogs();
+    return *m_form4;
+}
+
+TForm6& TForm1::form6() {
+    makeDialogs();
+    return *m_form6;
+}
+
+TForm5* TForm1::form5() {
+    makeDialogs();
+    return m_form5.get();
 }
 
 TForm1::~TForm1() {
@@ -79,6 +132,7 @@ void TForm1::FormCreate() {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) {
                 if (m_destroyed) return;
+                m_dialogFramesActive = s == Qt::ApplicationActive;
                 if (s == Qt::ApplicationActive)
                     m_frame.myactivate();
                 else
@@ -317,7 +371,7 @@ void TForm1::bestMouseUp(QObject* sender, Qt::MouseButton button) {
     m_pacer.sleep(ms::kButtonReleaseMax);
     m_view.kursor();
     blau();
-    TForm6& list = *m_form6;
+    TForm6& list = form6();
     list.lesen();
     list.fuer6();
     // Only to look at: no name field, nothing to confirm.

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quadrolix::ui {
 
@@ -77,10 +78,12 @@ public:
     HighScoreStore& highScores() { return m_highScores; }
 
     // --- The dialogs, created after the main window, hidden until used ---------------------
-    TForm2& form2() { return *m_form2; }
-    TForm3& form3() { return *m_form3; }
-    TForm4& form4() { return *m_form4; }
-    TForm6& form6() { return *m_form6; }
+    // They are made right after the main window's first frame is on the screen, before any
+    // input reaches them; whatever asks for one earlier gets them made then.
+    TForm2& form2();
+    TForm3& form3();
+    TForm4& form4();
+    TForm6& form6();
     // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     // The confirmation, message or result dialog while one is open (they take the keys).
     Dialog* openQuestion() const;
@@ -88,8 +91,10 @@ public:
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
     void setResultDialog(Dialog* d) { m_resultDialog = d; }
     void setHighScoreDialog(Dialog* d) { m_highScoreDialog = d; }
-    // The message dialog TForm5 (null until it is made).
-    TForm5* form5() const { return m_form5.get(); }
+    // The message dialog TForm5 (null while the main window itself is being made).
+    TForm5* form5();
+    // Makes the dialogs TForm2 to TForm6 that are not made yet, in this order.
+    void makeDialogs();
 
     bool infoDocument() const { return m_infoDocument; }
     // Cleared for good when the document cannot be opened.
@@ -192,6 +197,7 @@ public:
     Picture* min;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent*) override;
     void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -235,7 +241,12 @@ private:
     bool m_arrowDirection = true;
 
     bool m_infoDocument = false;
+    bool m_created = false; // the creation step is over: the dialogs may be made
+    bool m_makingDialogs = false;
     bool m_destroyed = false;
+    // The frame look the last activation or deactivation gave the dialogs; a dialog made
+    // afterwards gets it too.
+    std::optional<bool> m_dialogFramesActive;
     QString m_eiPath;
     QString m_uhPath;
     bool m_eiWritten = false;

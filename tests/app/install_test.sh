@@ -60,10 +60,12 @@ else
   check "a package quadrolix_<version>_<arch>.deb" '[ -n "$deb" ]'
   [ -n "$deb" ] || exit 1
   depends=$(dpkg-deb -f "$deb" Depends)
-  for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libc6 libstdc++6 \
+  for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
     fonts-liberation2 fonts-dejavu-core; do
     check "depends on $lib (Depends: $depends)" "echo '$depends' | grep -q '\\b$lib\\b'"
   done
+  # The single-instance channel is a plain Unix socket: Qt's network module stays out.
+  check "does not depend on libqt6network6" "! echo '$depends' | grep -q 'libqt6network6'"
   check "package name" '[ "$(dpkg-deb -f "$deb" Package)" = quadrolix ]'
   # The files: exactly the installed ones, nothing outside /usr, owned by root.
   dpkg-deb -c "$deb" > "$work/contents"

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quadrolix::platform;
 
@@ -88,6 +91,100 @@ TEST(DefaultHandler, OnlyAViewerThatIsReallyThereCounts) {
         if (row.entry) desktop.entry(row.entry, row.program);
         EXPECT_EQ(defaultHandler("application/pdf"), QString::fromLatin1(row.expected));
         EXPECT_EQ(pdfViewer(), *row.expected != 0);
+    }
+}
+
+namespace {
+
+// What the desktop's own query answers (its first line), for comparison.
+QString queried(const char* mimeType) {
+    QProcess query;
+    query.setStandardErrorFile(QProcess::nullDevice());
+    query.start(QStringLiteral("xdg-mime"), {"query", "default", mimeType});
+    if (!query.waitForFinished(10000)) return QStringLiteral("<no answer>");
+    return QString::fromUtf8(query.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+}
+
+} // namespace
+
+// The lookup reads the desktop's files as its query does: the desktop's own list before the
+// common one, the configuration before the data folders, an entry whose program is gone
+// skipped, then the index of what the installed programs open, then the installed entry that
+// prefers itself most. Every row is also asked of the desktop's query itself.
+TEST(DefaultHandler, ReadsTheFilesTheDesktopsQueryReads) {
+    struct Row {
+        const char* name;
+        const char* desktop; // XDG_CURRENT_DESKTOP, or none
+        std::function<void(PrivateDesktop&)> prepare;
+        const char* expected;
+    };
+    auto list = [](PrivateDesktop& d, const QString& file, const char* entry) {
+        write(d.path(file), QByteArray("[Added Associations]\napplication/pdf=andere.desktop;\n"
+                                       "[Default Applications]\napplication/pdf=") +
+                                entry + ";andere.desktop;\n");
+    };
+    const Row rows[] = {
+        {"the desktop's own list first", "Anders:Zweit",
+         [&](PrivateDesktop& d) {
+             d.entry("eins.desktop", "/bin/true");
+             d.entry("zwei.desktop", "/bin/true");
+             list(d, "config/mimeapps.list", "eins.desktop");
+             list(d, "config/zweit-mimeapps.list", "zwei.desktop");
+         },
+         "zwei.desktop"},
+        {"an entry without its program is passed over", nullptr,
+         [&](PrivateDesktop& d) {
+             d.entry("weg.desktop", "/nonexistent/weg");
+             d.entry("da.desktop", "/bin/true");
+             list(d, "config/mimeapps.list", "weg.desktop");
+             list(d, "share/applications/mimeapps.list", "da.desktop");
+         },
+         "da.desktop"},
+        {"the configuration before the data folders", nullptr,
+         [&](PrivateDesktop& d) {
+             d.entry("eins.desktop", "/bin/true");
+             d.entry("zwei.desktop", "/bin/true");
+             list(d, "etc/mimeapps.list", "eins.desktop");
+             list(d, "data/applications/mimeapps.list", "zwei.desktop");
+         },
+         "eins.desktop"},
+        {"the index of the installed programs", nullptr,
+         [&](PrivateDesktop& d) {
+             d.entry("index.desktop", "/bin/true");
+             d.entry("anderes.desktop", "/bin/true");
+             write(d.path("share/applications/mimeinfo.cache"),
+                   "[MIME Cache]\nimage/png=anderes.desktop;\napplication/pdf=index.desktop;"
+                   "anderes.desktop;\n");
+         },
+         "index.desktop"},
+        {"the index names a program that is gone", nullptr,
+         [&](PrivateDesktop& d) {
+             d.entry("index.desktop", "/nonexistent/index");
+             d.entry("anderes.desktop", "/bin/true");
+             write(d.path("share/applications/mimeinfo.cache"),
+                   "[MIME Cache]\napplication/pdf=index.desktop;anderes.desktop;\n");
+         },
+         ""},
+        {"the installed entry that prefers itself most", nullptr,
+         [&](PrivateDesktop& d) {
+             d.entry("a.desktop", "/bin/true");
+             write(d.path("share/applications/b.desktop"),
+                   "[Desktop Entry]\nType=Application\nName=B\nExec=/bin/true %f\n"
+                   "MimeType=application/pdf;\nInitialPreference=5\n");
+             d.entry("c.desktop", "/bin/true");
+         },
+         "b.desktop"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrivateDesktop desktop;
+        if (row.desktop) qputenv("XDG_CURRENT_DESKTOP", row.desktop);
+        row.prepare(desktop);
+        EXPECT_EQ(defaultHandler("application/pdf"), QString::fromLatin1(row.expected));
+        if (*row.expected) {
+            EXPECT_EQ(queried("application/pdf"), QString::fromLatin1(row.expected));
+        }
+        qunsetenv("XDG_CURRENT_DESKTOP");
     }
 }
 

@@ -6,17 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace quadrolix::platform;
 
@@ -29,7 +32,12 @@ TEST(Version, MajorAndMinorOfTheCompiledVersion) {
         {"1", "nicht ermittelt"},
         {"1.x", "nicht ermittelt"},
         {"70000.1", "nicht ermittelt"},
-        {"v1.2", "nicht ermittelt"}};
+        {"v1.2", "nicht ermittelt"},
+        {"1.2.", "nicht ermittelt"},
+        {"1..2", "nicht ermittelt"},
+        {"1.2 ", "nicht ermittelt"},
+        {"+1.2", "nicht ermittelt"},
+        {"99999999999.1", "nicht ermittelt"}};
     for (const auto& [version, text] : cases)
         EXPECT_EQ(versionText(QString::fromLatin1(version)), QString::fromLatin1(text)) << version;
     EXPECT_EQ(compiledVersion(), "1.0.0");
@@ -300,10 +308,9 @@ TEST(SingleInstance, LockFileWithoutOwnerIsTakenOverUnlessSomeoneHoldsIt) {
             ASSERT_GE(held, 0);
             ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
         }
-        std::unique_ptr<QLocalServer> server;
+        SingleInstance running(dir.path());
         if (c.copyAnswers) {
-            server = std::make_unique<QLocalServer>();
-            ASSERT_TRUE(server->listen(probe.serverName()));
+            ASSERT_TRUE(running.listen([] {}));
         }
         SingleInstance next(dir.path());
         EXPECT_EQ(next.tryLock(), c.taken);
@@ -362,6 +369,60 @@ TEST(SingleInstance, LaterCopyWakesTheRunningOne) {
     EXPECT_EQ(raised, 1);
     // The channel is only the user's.
     EXPECT_EQ(QFileInfo(running.serverName()).permissions() & 0x0077, 0);
+}
+
+TEST(SingleInstance, TheSocketOfACrashedCopyIsReplacedAndOnlyTheWakeUpCallRaises) {
+    QTemporaryDir dir;
+    SingleInstance running(dir.path());
+    ASSERT_TRUE(running.tryLock());
+    // A socket file whose listener is gone, as a crash leaves it.
+    const QByteArray path = QFile::encodeName(running.serverName());
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    ::close(stale);
+    int raised = 0;
+    ASSERT_TRUE(running.listen([&] { ++raised; }));
+    auto settle = [] {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    // Callers that hang up without the call, or say something else, raise nothing.
+    for (const QByteArray& said : {QByteArray(), QByteArray("hallo\n"), QByteArray(200, 'x')}) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+        if (!said.isEmpty()) {
+            ASSERT_EQ(::write(fd, said.constData(), size_t(said.size())), said.size());
+        }
+        ::close(fd);
+        settle();
+    }
+    EXPECT_EQ(raised, 0);
+    // Every later copy's call is answered.
+    SingleInstance later(dir.path());
+    EXPECT_TRUE(later.wakeRunningCopy());
+    EXPECT_TRUE(later.wakeRunningCopy());
+    for (int i = 0; i < 100 && raised < 2; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    settle();
+    EXPECT_EQ(raised, 2);
+}
+
+TEST(SingleInstance, TheSocketGoesWithTheCopyThatListened) {
+    QTemporaryDir dir;
+    QString socket;
+    {
+        SingleInstance running(dir.path());
+        ASSERT_TRUE(running.tryLock());
+        ASSERT_TRUE(running.listen([] {}));
+        socket = running.serverName();
+        EXPECT_TRUE(QFileInfo::exists(socket));
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    SingleInstance later(dir.path());
+    EXPECT_FALSE(later.wakeRunningCopy());
 }
 
 TEST(SingleInstance, NobodyToWakeIsNoError) {

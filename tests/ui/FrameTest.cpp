@@ -201,15 +201,16 @@ TEST(Dragging, ByTheBackgroundOrALabelAndAnyButtonEndsIt) {
         {"confirmation title", &w->form2(), w->form2().Label2, {3, 3}, Qt::RightButton},
     };
     const QPoint delta(302, 150); // the pointer stays on the screen, the windows do not
+    // The real pointer rests in a corner no window reaches, so only the events sent below move
+    // anything: a real move arriving late from the server would otherwise mix in.
+    QCursor::setPos(1279, 1023);
+    QCoreApplication::processEvents();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.window->move(300, 200);
         QCoreApplication::processEvents();
-        const QPoint start = row.target->mapTo(row.window, row.local) + QPoint(300, 200);
-        QCursor::setPos(start);
         send(row.target, QEvent::MouseButtonPress, row.local, Qt::LeftButton);
         EXPECT_TRUE(w->frame().dragging());
-        QCursor::setPos(start - delta);
         send(row.target, QEvent::MouseMove, row.local - delta, Qt::LeftButton);
         EXPECT_EQ(row.window->pos(), QPoint(300, 200) - delta);
         send(row.target, QEvent::MouseButtonRelease, row.local - delta, row.release);

@@ -1,6 +1,7 @@
 // The board and frame painting on plain pixels: GDI-style lines, the bevel's rings, the outline
 // band of every grid shape and the grid lines that brightness recolours.
 #include "Paint.h"
+#include "MainView.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,28 @@ TEST(OutlineBand, IsExactlyThePixelsWithinTwoOfAGridBox) {
                 << "run " << i << " does not follow run " << i - 1;
         }
     }
+}
+
+// The band's repaint region: exactly the band's pixels, in rectangles that span many rows (a
+// straight side is one rectangle, not one per pixel row).
+TEST(OutlineBand, RegionIsTheBandInFewRectangles) {
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        SCOPED_TRACE(shape);
+        const Board b = boardOf(shape);
+        const Geometry g = boardGeometry(b.columns(), b.rows());
+        const std::vector<QRect> runs = outlineBand(b, g);
+        QRegion pixels;
+        for (const QRect& r : runs)
+            pixels += r;
+        const QRegion region = bandRegion(runs);
+        EXPECT_TRUE((region ^ pixels).isEmpty());
+        EXPECT_LT(region.rectCount() * 10, int(runs.size()));
+    }
+    // A plain rectangle: the band above, the two sides, the band below.
+    const Board b = boardOf(0);
+    const Geometry g = boardGeometry(b.columns(), b.rows());
+    EXPECT_EQ(bandRegion(outlineBand(b, g)).rectCount(), 4);
+    EXPECT_TRUE(bandRegion({}).isEmpty());
 }
 
 TEST(Hellgitt, PaintsOnlyTheOpenSidesOfUnfinishedBoxes) {
