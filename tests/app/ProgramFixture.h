@@ -167,10 +167,18 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", m_display);
         grab.setProcessEnvironment(env);
-        grab.start("import", {"-window", "root", "bmp:-"});
-        grab.waitForFinished(10000);
-        return QImage::fromData(grab.readAllStandardOutput(), "BMP")
-            .convertToFormat(QImage::Format_RGB32);
+        // A machine busy with other tests can hold a grab up; one that fails is taken again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            grab.start("import", {"-window", "root", "bmp:-"});
+            if (!grab.waitForFinished(20000)) {
+                grab.kill();
+                grab.waitForFinished();
+                continue;
+            }
+            QImage image = QImage::fromData(grab.readAllStandardOutput(), "BMP");
+            if (!image.isNull()) return image.convertToFormat(QImage::Format_RGB32);
+        }
+        return {};
     }
 
     // The main window's top-left corner on the screen.
