@@ -2,6 +2,7 @@
 #include "HighScore.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Scrambler.h"
 
@@ -95,6 +96,44 @@ std::u16string storableName(std::u16string_view name) {
     for (char16_t c : name)
         if (nameCharAllowed(c) && out.size() < kMaxNameLength) out += c;
     return out;
+}
+
+char16_t capital(char16_t c) {
+    if (c >= u'a' && c <= u'z') return char16_t(c - 0x20);
+    // Latin-1's lower-case letters U+00E0..U+00FE (without the division sign) sit 0x20 above
+    // their capitals.
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return char16_t(c - 0x20);
+    return c;
+}
+
+std::u16string nameFieldText(std::u16string_view before, std::u16string_view proposed) {
+    std::u16string out;
+    for (char16_t c : proposed) {
+        if (!nameCharAllowed(c)) continue;
+        if (out.empty() && c == u' ') continue;
+        out += c;
+    }
+    if (before.empty() && !out.empty()) out[0] = capital(out[0]);
+    if (out.size() > kMaxNameLength) out.resize(kMaxNameLength);
+    return out;
+}
+
+bool lineDamaged(std::u16string_view line) {
+    constexpr std::u16string_view kMark = kDamagedLine.substr(4); // without the leading blanks
+    return line.size() < 9 || line[8] == u' ' || line.find(kMark) != std::u16string_view::npos;
+}
+
+bool offersDelete(const HighScoreList& lines) {
+    return fromPosition(lines[kListLength - 1], 5).substr(0, 3) != u"000" ||
+           std::any_of(lines.begin(), lines.end(),
+                       [](const std::u16string& l) { return lineDamaged(l); });
+}
+
+Rgb listLineColour(int line) {
+    auto channel = [line](int from, int to) {
+        return Rgb(std::lround(from + (to - from) * line / 9.0));
+    };
+    return channel(0x66, 0xF0) << 16 | channel(0xFF, 0x00) << 8 | channel(0x22, 0x00);
 }
 
 std::u16string notPlacedText(std::uint16_t points) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "GameView.h"
+
 namespace quadrolix {
 
 inline constexpr int kListLength = 10;
@@ -59,6 +61,27 @@ bool nameAllowed(std::u16string_view name);
 // The name as it goes into the list: refused characters left out, cut to 25 characters. The
 // name field already keeps to this; the list must not depend on it.
 std::u16string storableName(std::u16string_view name);
+
+// The upper-case form of a character typed or pasted into the empty name field, when that form
+// is itself allowed: Latin-1 letters have their capitals within Latin-1 except "ÿ" and
+// "µ", whose capitals lie above 255 and would damage the stored line, so they, like "ß",
+// stay as they are.
+char16_t capital(char16_t c);
+// What the name field holds after an edit turned `before` into `proposed`: refused characters
+// left out, leading blanks removed, the first character a capital when the field was empty
+// before, at most 25 characters. The same rule serves typing, pasting and dropping.
+std::u16string nameFieldText(std::u16string_view before, std::u16string_view proposed);
+
+// A list line that reads as damaged in the dialog: its 9th character is missing or a blank (a
+// line completed with an empty name), or it holds the damaged-line text.
+bool lineDamaged(std::u16string_view line);
+// Whether the dialog opened from its button offers to delete the list: the tenth place is taken
+// (its points are not "000") or any line is damaged.
+bool offersDelete(const HighScoreList& lines);
+
+// The colours of the ten list lines, from #66FF22 (place 1) to #F00000 (place 10), each channel
+// start + (end - start) * i / 9 rounded.
+Rgb listLineColour(int line);
 
 // The high-score dialog's status line when the score is not placed:
 // " 0  wird nicht eingetragen. " or " 42  reicht nicht für die Liste. ".

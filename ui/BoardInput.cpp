@@ -36,6 +36,18 @@ void BoardInput::wire() {
             if (b == Qt::LeftButton) zieh(p == m_form.senk);
         });
     }
+    QObject::connect(f.Image2, &Surface::mousePressed, &f, [this] { Image2MouseDown(); });
+}
+
+void BoardInput::Image2MouseDown() {
+    QWidget* confirmation = &m_form.form2();
+    QWidget* list = m_form.highScoreDialog();
+    QWidget* open = !confirmation->isHidden() ? confirmation
+                    : list && !list->isHidden() ? list
+                                                : nullptr;
+    if (!open) return;
+    open->raise();
+    open->activateWindow();
 }
 
 bool BoardInput::drin(int x, int y) const {

@@ -33,6 +33,9 @@ public:
     void Image1MouseDown(Qt::MouseButton button, QPoint pos);
     void Image1MouseMove(QPoint pos);
     void Image1MouseUp(Qt::MouseButton button, QPoint pos);
+    // A press on the blocking overlay brings the open dialog to the front: the confirmation
+    // when it is open, else the high-score dialog.
+    void Image2MouseDown();
     // Whether the point (window coordinates) lies on the board over a grid box.
     bool drin(int x, int y) const;
     // The attention flash: a click or Enter on the board while no game runs lets the large

@@ -54,4 +54,26 @@ inline const QColor kOutlineInactive{0x99, 0x99, 0x99};
 inline const QColor kOutlineLost{0xFF, 0x00, 0x00};
 inline const QColor kOutlineWon{0x00, 0xFF, 0x00};
 
+// The result dialog's headline: the player has won, the computer has won.
+inline const QColor kPlayerWonTitle{0xFF, 0xFF, 0x00};
+inline const QColor kComputerWonTitle{0x00, 0xFF, 0xFF};
+
+// The high-score dialog: its frame (light, shadow) active and inactive, the panel's frame and
+// header band, the title and the points beside it, the column titles, the footer, the status
+// line's own background, and the dim cover over the dialog while a question is open.
+inline const QColor kListFrameLightActive{0xF0, 0x70, 0x00};
+inline const QColor kListFrameShadowActive{0x75, 0x30, 0x00};
+inline const QColor kPanelLight{0x75, 0x30, 0x00};
+inline const QColor kPanelShadow{0xF0, 0x70, 0x00};
+inline const QColor kPanelBand{0xA0, 0x60, 0x00};
+inline const QColor kListTitle{0xFA, 0xE2, 0x9A};
+inline const QColor kListPoints{0x80, 0x40, 0x00};
+inline const QColor kColumnTitle{0xFF, 0xFF, 0x80};
+inline const QColor kColumnNote{0xE3, 0xC5, 0x48};
+inline const QColor kListFooter{0x80, 0xFF, 0xFF};
+inline const QColor kStatusBackground{0xFF, 0xFF, 0xCE};
+inline const QColor kStatusNotPlaced{0xFF, 0x00, 0x00};
+inline const QColor kQuestionCover{0x40, 0x40, 0x40, 0x90};
+inline const QColor kDeleteListTitle{0xFF, 0xFF, 0x00}; // the question before the list goes
+
 } // namespace quadrolix::ui

@@ -78,4 +78,8 @@ QFont tahoma(int px, bool bold) {
     return font(families().tahoma, px, bold);
 }
 
+QFont courierNew(int px, bool bold) {
+    return font(QStringLiteral("Courier New"), px, bold);
+}
+
 } // namespace quadrolix::ui

@@ -23,5 +23,7 @@ void prepareFonts();
 QFont arial(int px, bool bold = false);
 // "Tahoma" (fontconfig maps it to DejaVu Sans), the dialogs' titles and messages.
 QFont tahoma(int px, bool bold = false);
+// "Courier New" (fontconfig maps it to Liberation Mono), the high-score list's columns.
+QFont courierNew(int px, bool bold = false);
 
 } // namespace quadrolix::ui

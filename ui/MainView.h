@@ -1,9 +1,11 @@
-// The main window as the rules see it: every GameView and BonusView call done on TForm1's
-// controls and board picture.
+// The main window as the rules see it: every GameView, EndOfGameView and BonusView call done on
+// TForm1's controls, its board picture and its dialogs.
 #pragma once
 
 #include "BonusStars.h"
+#include "EndOfGameView.h"
 #include "GameView.h"
+#include "StarRing.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <QRegion>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -25,7 +28,7 @@ class TForm1;
 // rectangle, so that a repaint of the band touches and sends only the band.
 QRegion bandRegion(const std::vector<QRect>& band);
 
-class MainView : public GameView, public BonusView {
+class MainView : public GameView, public EndOfGameView, public BonusView {
 public:
     explicit MainView(TForm1& form) : m_form(form) {}
 
@@ -65,7 +68,39 @@ public:
     void paintBonusStar(int x, int y) override;
     void paintEmptyBox(int x, int y) override;
 
+    // --- EndOfGameView (MainViewEnd.cpp) ---------------------------------------------------
+    void aussen(Rgb colour) override;
+    void blau() override;
+    void notblau() override;
+    void hideToolButton(ToolButton button) override;
+    void showIdleToolButtons() override;
+    void sterne(PointsLabel label) override;
+    void weg() override;
+    void showLabel11(std::u16string_view text) override;
+    void hideLabel11() override;
+    void letzvisible() override;
+    void setTimer1Handler(Timer1Handler handler) override;
+    void startTimer1(int intervalMs) override;
+    void fuer6() override;
+    void setWinnerCaption(std::u16string_view code) override;
+    void resetNameEntry() override;
+    void showListLines(const HighScoreList& lines) override;
+    void showNameFieldAt(int line) override;
+    void setStatusLine(const StatusLine& status) override;
+    void showHighScoreDialog() override;
+    bool highScoreDialogVisible() const override;
+    std::u16string nameFieldText() const override;
+    void showResultDialog() override;
+
+    // Timery: one step of the four highlighted stars round the ring.
+    void Timery();
+    // The ring as it was last drawn: its twenty points and where the running stars stand.
+    const std::array<RingPoint, kRingPoints>& ringPoints() const { return m_ringPoints; }
+    const StarRing& ring() const { return m_ring; }
+
 private:
+    static QImage ringStar(bool highlighted);
+    void drawRingStar(int point, bool highlighted);
     void drawOnBoard(int x, int y, const QImage& img);
     QWidget* widgetOf(Control control) const;
     Label* nameLabel(NameLabel l) const;
@@ -74,6 +109,14 @@ private:
     std::vector<QRect> m_band; // the outline band of the current board
     QRegion m_bandRegion;      // its pixels, for repainting
     QColor m_outline;
+
+    // The winner's star ring: the two star pictures, loaded once, and the board picture under
+    // the ring, kept to put back.
+    QImage m_stn = ringStar(false);
+    QImage m_st2 = ringStar(true);
+    StarRing m_ring;
+    std::array<RingPoint, kRingPoints> m_ringPoints{};
+    QImage m_ringBackground;
 };
 
 } // namespace quadrolix::ui

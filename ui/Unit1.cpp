@@ -9,13 +9,17 @@
 #include "Platform.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -42,6 +46,7 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_game.setComputer(&m_computer);
+    m_game.setEndOfGame(&m_end);
     createControls();
     FormCreate();
     m_created = true;
@@ -52,6 +57,7 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     // when they reach it.
     m_input.wire();
     m_tools.wire();
+    wireBest();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
@@ -64,13 +70,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TForm1::makeDialogs() {
-    if (!m_created || m_destroyed) return;
+    // Not while the main window or a dialog is still being made.
+    if (!m_created || m_destroyed || m_makingDialogs) return;
+    const QScopedValueRollback making(m_makingDialogs, true);
     auto made = [this](Dialog* d) {
         if (m_dialogFramesActive) d->rahmen(*m_dialogFramesActive);
     };
     if (!m_form2) made((m_form2 = std::make_unique<TForm2>(*this)).get());
     if (!m_form3) made((m_form3 = std::make_unique<TForm3>(*this)).get());
+    if (!m_form4) {
+        made((m_form4 = std::make_unique<TForm4>(*this)).get());
+        if (!m_resultDialog) m_resultDialog = m_form4.get();
+    }
     if (!m_form5) made((m_form5 = std::make_unique<TForm5>(*this)).get());
+    if (!m_form6) {
+        made((m_form6 = std::make_unique<TForm6>(*this)).get());
+        if (!m_highScoreDialog) m_highScoreDialog = m_form6.get();
+    }
 }
 
 TForm2& TForm1::form2() {
@@ -83,6 +99,16 @@ TForm3& TForm1::form3() {
     return *m_form3;
 }
 
+TForm4& TForm1::form4() {
+    makeDialogs();
+    return *m_form4;
+}
+
+TForm6& TForm1::form6() {
+    makeDialogs();
+    return *m_form6;
+}
+
 TForm5* TForm1::form5() {
     makeDialogs();
     return m_form5.get();
@@ -90,8 +116,12 @@ TForm5* TForm1::form5() {
 
 TForm1::~TForm1() {
     FormDestroy();
-    m_form3.reset();
+    m_highScoreDialog = nullptr;
+    m_resultDialog = nullptr;
+    m_form6.reset();
     m_form5.reset();
+    m_form4.reset();
+    m_form3.reset();
     m_form2.reset();
 }
 
@@ -166,7 +196,7 @@ void TForm1::FormCreate() {
     // The board of the stored grid shape.
     gitter();
     // The start arrows swing while the program is active.
-    m_timer1.start(ms::kArrowStep);
+    startTimer1(ms::kArrowStep);
     // The info button, the portrait and the version label.
     m_info.wire();
 }
@@ -256,11 +286,28 @@ void TForm1::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
+Dialog* TForm1::openQuestion() const {
+    for (Dialog* d : {static_cast<Dialog*>(m_form5.get()), static_cast<Dialog*>(m_form2.get()),
+                      static_cast<Dialog*>(m_form4.get())})
+        if (d && !d->isHidden()) return d;
+    return nullptr;
+}
+
+// While a question or a message is open, the keyboard answers it, also when the main window
+// was clicked meanwhile and has the focus again; the board and the buttons never see those keys.
 void TForm1::keyPressEvent(QKeyEvent* e) {
+    if (Dialog* d = openQuestion()) {
+        QCoreApplication::sendEvent(d, e);
+        return;
+    }
     m_input.FormKeyDown(e);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* e) {
+    if (Dialog* d = openQuestion()) {
+        QCoreApplication::sendEvent(d, e);
+        return;
+    }
     m_input.FormKeyUp(e);
 }
 
@@ -275,6 +322,69 @@ void TForm1::zeigen() {
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
+}
+
+void TForm1::startTimer1(int intervalMs) {
+    m_timer1.setInterval(intervalMs);
+    m_timer1Waiting = !m_timer1Enabled;
+    if (m_timer1Enabled) m_timer1.start();
+}
+
+void TForm1::stopTimer1() {
+    m_timer1.stop();
+    m_timer1Waiting = false;
+}
+
+void TForm1::setTimer1Enabled(bool enabled) {
+    m_timer1Enabled = enabled;
+    if (enabled && m_timer1Waiting) {
+        m_timer1Waiting = false;
+        m_timer1.start();
+    } else if (!enabled && m_timer1.isActive()) {
+        m_timer1.stop();
+        m_timer1Waiting = true;
+    }
+}
+
+void TForm1::Timer1Tick() {
+    if (m_timer1Handler == Timer1Handler::starRing)
+        m_view.Timery();
+    else
+        Timer1Timer();
+}
+
+void TForm1::wireBest() {
+    connect(best, &Picture::mousePressed, this,
+            [this](Qt::MouseButton button, QPoint) { m_tools.press(best, button); });
+    connect(best, &Picture::mouseReleased, this,
+            [this](Qt::MouseButton button, QPoint) { bestMouseUp(best, button); });
+    m_input.registerHandler(
+        QStringLiteral("bestMouseUp"),
+        [this](QObject* sender, Qt::MouseButton button) { bestMouseUp(sender, button); });
+}
+
+void TForm1::bestMouseUp(QObject* sender, Qt::MouseButton button) {
+    // The pressed look goes first: a press that moved the button is always undone.
+    m_tools.takeBack(sender, best);
+    if (m_pointers.busy() || button != Qt::LeftButton) return;
+    m_pacer.pump();
+    m_pacer.sleep(ms::kButtonReleaseMax);
+    m_view.kursor();
+    blau();
+    TForm6& list = form6();
+    list.lesen();
+    list.fuer6();
+    // Only to look at: no name field, nothing to confirm.
+    m_end.state().listFromButton = true;
+    list.Edit1->clear();
+    list.Edit1->hide();
+    list.grau->hide();
+    list.Label2->hide();
+    list.zeigen();
+    if (!list.waitWhileVisible()) return;
+    notblau();
+    // During a game the player's name blinks again.
+    if (!abb->isHidden()) m_view.startTimer2(ms::kBlinkUnit);
 }
 
 void TForm1::restartArrows() {

@@ -6,7 +6,9 @@
 #include "BoardInput.h"
 #include "Computer.h"
 #include "Controls.h"
+#include "EndOfGameDriver.h"
 #include "Game.h"
+#include "HighScoreStore.h"
 #include "InfoDocument.h"
 #include "MainView.h"
 #include "Options.h"
@@ -41,7 +43,9 @@ struct Umgebung {
 class Dialog;
 class TForm2;
 class TForm3;
+class TForm4;
 class TForm5;
+class TForm6;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -68,12 +72,20 @@ public:
     InfoDocument& info() { return m_info; }
     QTimer& timer1() { return m_timer1; }
     QTimer& timer2() { return m_timer2; }
+    // The end of a game (plugged in behind the game's end-of-game hook) and the high-score
+    // lists in the settings file.
+    EndOfGameDriver& ende() { return m_end; }
+    HighScoreStore& highScores() { return m_highScores; }
 
     // --- The dialogs, created after the main window, hidden until used ---------------------
     // They are made right after the main window's first frame is on the screen, before any
     // input reaches them; whatever asks for one earlier gets them made then.
     TForm2& form2();
     TForm3& form3();
+    TForm4& form4();
+    TForm6& form6();
+    // The confirmation, message or result dialog while one is open (they take the keys).
+    Dialog* openQuestion() const;
     // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     Dialog* resultDialog() const { return m_resultDialog; }
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
@@ -81,7 +93,8 @@ public:
     void setHighScoreDialog(Dialog* d) { m_highScoreDialog = d; }
     // The message dialog TForm5 (null while the main window itself is being made).
     TForm5* form5();
-    // Makes the dialogs TForm2 to TForm6 that are not made yet, in this order.
+    // Makes the dialogs TForm2 to TForm6 that are not made yet, in this order. (What runs
+    // while they are being made must not ask for them.)
     void makeDialogs();
 
     bool infoDocument() const { return m_infoDocument; }
@@ -116,6 +129,23 @@ public:
     int arrowStep() const { return m_arrowStep; }
     // The arrows back at their rest places, to swing from there again.
     void restartArrows();
+
+    // --- Timer1: the start arrows while idle, the winner's star ring at the end of a game ---
+    // What it drives on each tick.
+    void setTimer1Handler(Timer1Handler handler) { m_timer1Handler = handler; }
+    Timer1Handler timer1Handler() const { return m_timer1Handler; }
+    // Sets the interval and starts it; while the program is inactive it waits for activation.
+    void startTimer1(int intervalMs);
+    // Interval 0: stopped until started again.
+    void stopTimer1();
+    bool timer1Stopped() const { return !m_timer1.isActive() && !m_timer1Waiting; }
+    // The program's activation lets it run, deactivation holds it; its interval stays.
+    void setTimer1Enabled(bool enabled);
+    // One tick: what the current handler does.
+    void Timer1Tick();
+
+    // --- The high-score list from its tool button -------------------------------------------
+    void bestMouseUp(QObject* sender, Qt::MouseButton button);
 
     // Shows the window: centred on the screen, then raised (also what a second start asks for).
     void zeigen();
@@ -184,6 +214,8 @@ private:
     void FormDestroy();
     void ladePointers();
     void registerPointers();
+    // The list button's press and release, also reachable from the keyboard by name.
+    void wireBest();
 
     Umgebung m_env;
     Options m_opt;
@@ -194,18 +226,24 @@ private:
     MainView m_view{*this};
     Game m_game;
     Computer m_computer{m_game}; // the opponent, playing through the same game and view
+    HighScoreStore m_highScores{m_env.settingsPath};
+    EndOfGameDriver m_end{m_game, m_view, m_highScores};
     BoardInput m_input{*this};
     ToolButtons m_tools{*this};
     WindowFrame m_frame{*this};
     InfoDocument m_info{*this};
 
     QTimer m_timer1; // start arrows while idle (and the winner's star ring)
-    QTimer m_timer2; // the player's name plate blinking
+    Timer1Handler m_timer1Handler = Timer1Handler::arrows;
+    bool m_timer1Enabled = true;  // the program is active
+    bool m_timer1Waiting = false; // started while inactive, or held by a deactivation
+    QTimer m_timer2;              // the player's name plate blinking
     int m_arrowStep = 0;
     bool m_arrowDirection = true;
 
     bool m_infoDocument = false;
     bool m_created = false; // the creation step is over: the dialogs may be made
+    bool m_makingDialogs = false;
     bool m_destroyed = false;
     // The frame look the last activation or deactivation gave the dialogs; a dialog made
     // afterwards gets it too.
@@ -221,7 +259,9 @@ private:
 
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<TForm6> m_form6;
     Dialog* m_resultDialog = nullptr;
     Dialog* m_highScoreDialog = nullptr;
 };

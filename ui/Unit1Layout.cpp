@@ -1,6 +1,7 @@
 // The main window's controls and their places: created bottom to top, then placed relative to
 // the close button, the name plates and the start button.
 #include "Colours.h"
+#include "Dialog.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Unit1.h"
@@ -133,7 +134,7 @@ void TForm1::createControls() {
             [this](Qt::MouseButton button, QPoint) { m_frame.ausMouseUp(aus, button); });
 
     m_timer1.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&m_timer1, &QTimer::timeout, this, &TForm1::Timer1Tick);
     m_timer2.setSingleShot(true);
     connect(&m_timer2, &QTimer::timeout, this, [this] { m_game.Timer2Timer(); });
 }
@@ -236,7 +237,8 @@ void TForm1::blau() {
 }
 
 void TForm1::notblau() {
-    // The high-score dialog keeps the overlay while it is open (it comes with the dialogs).
+    // The high-score dialog keeps the overlay while it is open.
+    if (m_highScoreDialog && !m_highScoreDialog->isHidden()) return;
     Image2->hide();
     m_view.kursor();
 }

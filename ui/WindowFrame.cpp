@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 
 namespace quadrolix::ui {
@@ -67,13 +68,16 @@ QPoint WindowFrame::pointer() const {
 
 void WindowFrame::graurand(bool active) {
     ui::graurand(m_form.Image1->canvas(), active);
-    m_form.Image1->update();
+    // Only the frame's two rings of 6 pixels change: the rest of the window is not repainted.
+    const QRect all = m_form.Image1->rect();
+    m_form.Image1->update(QRegion(all) - QRegion(all.adjusted(12, 12, -12, -12)));
 }
 
 void WindowFrame::myactivate() {
     TForm1& f = m_form;
-    // Timer1 keeps the interval of whatever it runs (the arrows, or the winner's star ring).
-    f.timer1().start();
+    // Timer1 goes on with what it ran (the arrows, or the winner's star ring) at its interval;
+    // stopped (a game runs), it stays stopped.
+    f.setTimer1Enabled(true);
     f.Label3->setColour(kTitleActive);
     f.Label4->setColour(kVersionActive);
     f.fontdrei(kBoardSideText);
@@ -91,7 +95,7 @@ void WindowFrame::myactivate() {
 
 void WindowFrame::mydeactivate() {
     TForm1& f = m_form;
-    f.timer1().stop();
+    f.setTimer1Enabled(false);
     ++m_deactivations;
     // The error message alone on the screen stays above every other program's window.
     if (Dialog* message = f.form5(); message && message->isVisible() && f.isHidden()) {

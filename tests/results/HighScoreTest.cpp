@@ -184,6 +184,59 @@ TEST(HighScoreNames, AcceptedCharactersAndTheirRoundTrip) {
     }
 }
 
+TEST(HighScoreNames, WhatTheNameFieldKeepsAfterAnEdit) {
+    const std::u16string z25(25, u'z');
+    const struct {
+        const char16_t* before;
+        std::u16string proposed;
+        std::u16string kept;
+    } rows[] = {
+        {u"", u"*", u""},               // "*" refused
+        {u"Ma", u"Ma*x", u"Max"},       // ... anywhere
+        {u"", u"erika", u"Erika"},      // a name starts with a capital
+        {u"Erika", u"erika", u"erika"}, // ... only when typed into the empty field
+        {u"", u"ärger", u"Ärger"},      // Latin-1 letters too
+        {u"", u"ÿ", u"ÿ"},              // its capital is above 255: kept as typed
+        {u"", u"µ", u"µ"},
+        {u"", u"ß", u"ß"},
+        {u"", u" ", u""},                        // a blank typed into the empty field disappears
+        {u"", u"  bo b ", u"Bo b "},             // leading blanks go, trailing ones stay
+        {u"", z25 + u"z", u"Z" + z25.substr(1)}, // at most 25 characters
+        {u"An", u"Anća", u"Ana"},                // a code above 255 refused
+        {u"An", u"An€a", u"Ana"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(nameFieldText(r.before, r.proposed), r.kept) << narrow(r.proposed);
+}
+
+TEST(HighScoreDialogRules, DamagedLinesAndTheDeleteOffer) {
+    HighScoreList nine =
+        listOf({u"090", u"080", u"070", u"060", u"050", u"040", u"030", u"020", u"010"});
+    EXPECT_FALSE(offersDelete(nine));
+    HighScoreList ten = nine;
+    ten[9] = entry(10, u"005");
+    EXPECT_TRUE(offersDelete(ten));
+    HighScoreList damaged = emptyList();
+    damaged[4] = std::u16string(kDamagedLine);
+    EXPECT_TRUE(offersDelete(damaged));
+    // A line completed with an empty name has a blank as its 9th character.
+    HighScoreList noName = emptyList();
+    noName[0] = completeLine(myformat2(1) + u"042", u"", u"SP");
+    EXPECT_TRUE(offersDelete(noName));
+    // A damaged line moved down keeps its mark behind the new prefix.
+    EXPECT_TRUE(lineDamaged(myformat2(3) + std::u16string(kDamagedLine.substr(4))));
+    EXPECT_TRUE(lineDamaged(u"\u00A01. 04"));
+    EXPECT_FALSE(lineDamaged(emptyLine(10)));
+    EXPECT_FALSE(offersDelete(emptyList()));
+}
+
+TEST(HighScoreDialogRules, LineColoursRunFromGreenToRed) {
+    EXPECT_EQ(listLineColour(0), 0x66FF22u);
+    EXPECT_EQ(listLineColour(9), 0xF00000u);
+    // 0x66 + 138 * 4 / 9 = 163.3, 255 - 255 * 4 / 9 = 141.7, 34 - 34 * 4 / 9 = 18.9
+    EXPECT_EQ(listLineColour(4), Rgb(163) << 16 | Rgb(142) << 8 | Rgb(19));
+}
+
 TEST(HighScoreTexts, StatusLineAndLabel11) {
     EXPECT_EQ(notPlacedText(0), u" 0  wird nicht eingetragen. ");
     EXPECT_EQ(notPlacedText(42), u" 42  reicht nicht f\u00FCr die Liste. ");

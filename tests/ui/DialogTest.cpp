@@ -3,6 +3,7 @@
 
 #include "Unit2.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,4 +92,19 @@ TEST(Confirmation, ReturnsAtOnceWithoutAnAnswerWhenTheProgramEnds) {
     TForm2& d = w->form2();
     w.pacer().onIdle = [&] { w.pacer().ending = true; };
     EXPECT_EQ(d.fragen(kTextA, kTitleEndGame, Qt::cyan, false), std::nullopt);
+}
+
+TEST(Confirmation, KeysAtTheMainWindowAnswerTheOpenQuestion) {
+    // The main window was clicked while the question is open, so it has the keyboard again:
+    // Enter and Esc still answer the question and never reach the board or the buttons.
+    for (const auto& [key, answer] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Escape, false}}) {
+        TestWindow w;
+        TForm2& d = w->form2();
+        w.pacer().onIdle = [&] {
+            if (w.pacer().idles == 1) QTest::keyClick(&w.form(), key);
+        };
+        EXPECT_EQ(d.fragen(kTextA, kTitleEndProgram, Qt::red, true), std::optional<bool>(answer));
+        EXPECT_TRUE(d.isHidden());
+        EXPECT_FALSE(w->windowPacer().terminating()) << "Esc reached the main window's close";
+    }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 inline void PrintTo(const QPoint& p, std::ostream* os) {
@@ -24,16 +25,25 @@ struct WindowOptions {
     int hell = 2;
     bool infoDocument = false;
     bool writeSettings = true;
+    // The dialogs made at once, as the program has them once its first frame is on the screen.
+    bool dialogs = true;
 };
 
 // Waits at once and remembers what was asked. A wait for the player (idle) runs the test's
 // script instead: what the player does while the program waits for an answer.
 class RecordingPacer : public quadrolix::Pacer {
 public:
-    void pump() override { ++pumps; }
-    void sleep(int ms) override { sleeps.push_back(ms); }
+    void pump() override {
+        ++pumps;
+        if (onWait) onWait("pump");
+    }
+    void sleep(int ms) override {
+        sleeps.push_back(ms);
+        if (onWait) onWait("sleep " + std::to_string(ms));
+    }
     void idle() override {
         ++idles;
+        if (onWait) onWait("idle");
         if (onIdle) onIdle();
         if (idles > 10000) ending = true; // a script that never answers must not hang the test
     }
@@ -42,6 +52,8 @@ public:
     int idles = 0;
     bool ending = false;
     std::function<void()> onIdle;
+    // Told of every wait, in order ("pump", "sleep 100", "idle"), before the script runs.
+    std::function<void(const std::string&)> onWait;
     std::vector<int> sleeps;
 };
 

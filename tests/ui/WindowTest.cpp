@@ -2,9 +2,12 @@
 // board's pixels, the idle animation, and what start-up and shutdown leave behind.
 #include "WindowFixture.h"
 
+#include "Dialog.h"
 #include "Paint.h"
 #include "Pictures.h"
 #include "SettingsFile.h"
+#include "Unit4.h"
+#include "Unit6.h"
 
 #include <QApplication>
 #include <QFile>
@@ -296,6 +299,7 @@ TEST(Board, OutlineBandOfShape9CoversTheGivenColumnsAndRows) {
 
 TEST(Board, FrameAndTextsFollowActivation) {
     TestWindow w({.stelle = 3});
+    w->startTimer1(55); // idle, as after start-up
     w->frame().mydeactivate();
     QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(img.pixelColor(0, 300), kFrameLightInactive);
@@ -312,6 +316,19 @@ TEST(Board, FrameAndTextsFollowActivation) {
     EXPECT_EQ(w->Label1->colour().name(), "#ffffa6");
     EXPECT_TRUE(w->timer1().isActive());
     EXPECT_EQ(w->timer1().interval(), 55);
+    // Stopped (a game runs), Timer1 stays stopped across activations; started while the
+    // program is inactive, it waits for the activation.
+    w->stopTimer1();
+    w->frame().mydeactivate();
+    w->frame().myactivate();
+    EXPECT_FALSE(w->timer1().isActive());
+    w->frame().mydeactivate();
+    w->startTimer1(60);
+    EXPECT_FALSE(w->timer1().isActive());
+    EXPECT_FALSE(w->timer1Stopped());
+    w->frame().myactivate();
+    EXPECT_TRUE(w->timer1().isActive());
+    EXPECT_EQ(w->timer1().interval(), 60);
 }
 
 TEST(Idle, HintArrowsSwingSevenPixelsAndBack) {
@@ -486,4 +503,36 @@ TEST(Startup, StoredOptionsOutOfRangeFallBackToTheirDefaults) {
     EXPECT_EQ(w->game().stelle, 3);
     EXPECT_EQ(w->Label10->text(), "4. von 10");
     EXPECT_EQ(w->optionen().hell, 2);
+}
+
+// The five dialogs cost the start nothing: they are made, hidden and in their order, right
+// after the main window's first frame is painted, or at once when something asks for one
+// before that.
+TEST(Dialogs, MadeAfterTheFirstFrameOrWhenAskedForEarlier) {
+    auto dialogs = [](TForm1& f) {
+        QStringList names;
+        for (const Dialog* d : f.findChildren<Dialog*>(Qt::FindDirectChildrenOnly)) {
+            names << d->objectName();
+            EXPECT_TRUE(d->isHidden()) << d->objectName().toStdString();
+        }
+        return names;
+    };
+    const QStringList all = {"Form2", "Form3", "Form4", "Form5", "Form6"};
+    {
+        TestWindow w({.dialogs = false});
+        EXPECT_EQ(dialogs(w.form()), QStringList());
+        EXPECT_EQ(w->resultDialog(), nullptr);
+        EXPECT_EQ(w->highScoreDialog(), nullptr);
+        w->form3(); // asked for before the first frame
+        EXPECT_EQ(dialogs(w.form()), all);
+        EXPECT_EQ(w->resultDialog(), static_cast<Dialog*>(&w->form4()));
+        EXPECT_EQ(w->highScoreDialog(), static_cast<Dialog*>(&w->form6()));
+    }
+    {
+        TestWindow w({.dialogs = false});
+        w->zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs(w.form()) == all; }, 2000))
+            << dialogs(w.form()).join(' ').toStdString();
+    }
 }

@@ -1,0 +1,113 @@
+// TForm4, the result dialog.
+#include "Unit4.h"
+
+#include "Colours.h"
+#include "Durations.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "Unit1.h"
+
+#include <QKeyEvent>
+
+namespace quadrolix::ui {
+
+namespace {
+constexpr int kWidth = 385;
+constexpr int kHeight = 283;
+constexpr int kHeadlineTop = 25;
+constexpr int kPictureGap = 20;     // between the headline and the winner's picture
+constexpr int kButtonBottom = 28;   // OK's distance from the bottom edge
+constexpr int kSidePictureGap = 33; // the side pictures end this far above OK ...
+constexpr int kSideMargin = 55;     // ... and stand this far in from the sides
+
+int bottom(const QWidget* w) {
+    return w->y() + w->height();
+}
+} // namespace
+
+TForm4::TForm4(TForm1& main)
+    : Dialog(main, QStringLiteral("Form4"), QSize(kWidth, kHeight), kWindowGrey,
+             QStringLiteral("hig")) {
+    Label3 = new Label(this, QStringLiteral("Label3"), QString(), arial(21, true), kPlayerWonTitle);
+    Label3->move(0, kHeadlineTop);
+    Image2 = new Picture(this, QStringLiteral("Image2"), picture(QStringLiteral("sml")));
+    Image2->move((kWidth - Image2->width()) / 2, bottom(Label3) + kPictureGap);
+    ok = button(QStringLiteral("ok"), QStringLiteral("ok"), QPoint(0, 0));
+    ok->move((kWidth - ok->width()) / 2, kHeight - kButtonBottom - ok->height());
+    daumen = new Picture(this, QStringLiteral("daumen"), picture(QStringLiteral("daumen")));
+    klee = new Picture(this, QStringLiteral("klee"), picture(QStringLiteral("klee")));
+    // The top is reckoned with the picture's width, as the dialog was laid out.
+    const int sideTop = ok->y() - kSidePictureGap - daumen->width();
+    daumen->move(kSideMargin, sideTop);
+    klee->move(kWidth - klee->width() - kSideMargin, sideTop);
+    daumen->hide();
+    klee->hide();
+    rahmen(true);
+
+    // The headline and the pictures drag the dialog like its background.
+    dragBy(Label3);
+    for (Picture* p : {Image2, daumen, klee}) {
+        connect(p, &Picture::mousePressed, this, &Dialog::Image1MouseDown);
+        connect(p, &Picture::mouseMoved, this, &Dialog::Image1MouseMove);
+        connect(p, &Picture::mouseReleased, this, &Dialog::Image1MouseUp);
+    }
+    connect(ok, &Picture::mousePressed, this,
+            [this](Qt::MouseButton button, QPoint) { okMouseDown(button); });
+    connect(ok, &Picture::mouseReleased, this,
+            [this](Qt::MouseButton button, QPoint) { okMouseUp(ok, button); });
+}
+
+void TForm4::FormShow() {
+    TForm1& m = main();
+    m.game().l5();
+    centreOver(&m);
+    m.abb->hide();
+    m.letzte->hide();
+    m.game().l16(false);
+    const Game& g = m.game();
+    const bool won = g.playerPoints > g.computerPoints;
+    if (won) {
+        Label3->setColour(kPlayerWonTitle);
+        Image2->setPicture(picture(QStringLiteral("sml")));
+        Label3->setText(QStringLiteral("Sie haben gewonnen!"));
+    } else {
+        Label3->setColour(kComputerWonTitle);
+        Image2->setPicture(picture(QStringLiteral("cmp")));
+        Label3->setText(QStringLiteral("Der Computer hat gewonnen!"));
+    }
+    daumen->setVisible(won);
+    klee->setVisible(!daumen->isHidden());
+    Label3->move((width() - Label3->width()) / 2, Label3->y());
+    Image2->move((width() - Image2->width()) / 2, Image2->y());
+}
+
+void TForm4::okMouseDown(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) ok->move(ok->pos() + QPoint(1, 1));
+}
+
+void TForm4::okMouseUp(QObject* sender, Qt::MouseButton button) {
+    if (button != Qt::LeftButton) return;
+    if (sender == ok) ok->move(ok->pos() - QPoint(1, 1));
+    main().pacer().pump();
+    main().pacer().sleep(ms::kDialogButtonPause);
+    acknowledge();
+}
+
+void TForm4::FormKeyUp(QKeyEvent* e) {
+    // Only Enter answers. A held key's repeats are not an answer: the decisive line may have
+    // been drawn with Enter, and its repeats must not wave the result away unseen.
+    if (e->isAutoRepeat()) return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) acknowledge();
+}
+
+void TForm4::acknowledge() {
+    main().ende().state().resultAcknowledged = true;
+    schliessen();
+}
+
+void TForm4::FormClose() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    main().pacer().pump();
+}
+
+} // namespace quadrolix::ui
