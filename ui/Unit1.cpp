@@ -70,7 +70,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TForm1::makeDialogs() {
-    // Once, in order; a dialog's own creation never starts another round.
+    // Not while the main window or a dialog is still being made.
     if (!m_created || m_destroyed || m_makingDialogs) return;
     const QScopedValueRollback making(m_makingDialogs, true);
     auto made = [this](Dialog* d) {

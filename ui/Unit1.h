@@ -84,16 +84,17 @@ public:
     TForm3& form3();
     TForm4& form4();
     TForm6& form6();
-    // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     // The confirmation, message or result dialog while one is open (they take the keys).
     Dialog* openQuestion() const;
+    // The result dialog TForm4 and the high-score dialog TForm6 (null until they are made).
     Dialog* resultDialog() const { return m_resultDialog; }
     Dialog* highScoreDialog() const { return m_highScoreDialog; }
     void setResultDialog(Dialog* d) { m_resultDialog = d; }
     void setHighScoreDialog(Dialog* d) { m_highScoreDialog = d; }
     // The message dialog TForm5 (null while the main window itself is being made).
     TForm5* form5();
-    // Makes the dialogs TForm2 to TForm6 that are not made yet, in this order.
+    // Makes the dialogs TForm2 to TForm6 that are not made yet, in this order. (What runs
+    // while they are being made must not ask for them.)
     void makeDialogs();
 
     bool infoDocument() const { return m_infoDocument; }

@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 
 namespace quadrolix::ui {
@@ -67,7 +68,9 @@ QPoint WindowFrame::pointer() const {
 
 void WindowFrame::graurand(bool active) {
     ui::graurand(m_form.Image1->canvas(), active);
-    m_form.Image1->update();
+    // Only the frame's two rings of 6 pixels change: the rest of the window is not repainted.
+    const QRect all = m_form.Image1->rect();
+    m_form.Image1->update(QRegion(all) - QRegion(all.adjusted(12, 12, -12, -12)));
 }
 
 void WindowFrame::myactivate() {

@@ -174,10 +174,9 @@ bool Effects::eventFilter(QObject* watched, QEvent* e) {
     // hides (the others come and go with their dialog).
     static const QStringList dialogParts = {"daumen", "klee",   "Edit1", "PC",    "grau",
                                             "Label1", "Label2", "liste", "Image3"};
-    // (Asked by their base pointers: a dialog being made must not be made again from here.)
-    const QWidget* result = f.resultDialog();
-    const QWidget* list = f.highScoreDialog();
-    if (window != &f && ((window != result && window != list) ||
+    // (The dialogs' own pointers: asking for a dialog would make them, also while they are
+    // being made.)
+    if (window != &f && ((window != f.resultDialog() && window != f.highScoreDialog()) ||
                          (w != window && !dialogParts.contains(w->objectName()))))
         return false;
     add((t == QEvent::ShowToParent ? "show " : "hide ") + name(w));

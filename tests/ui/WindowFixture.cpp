@@ -34,6 +34,7 @@ TestWindow::TestWindow(WindowOptions o) {
     env.betrachter = [] { return true; };
     env.pacer = &m_pacer;
     m_form = std::make_unique<TForm1>(env);
+    if (o.dialogs) m_form->makeDialogs();
     m_form->timer1().stop(); // tests step the arrows themselves
 }
 

@@ -25,6 +25,8 @@ struct WindowOptions {
     int hell = 2;
     bool infoDocument = false;
     bool writeSettings = true;
+    // The dialogs made at once, as the program has them once its first frame is on the screen.
+    bool dialogs = true;
 };
 
 // Waits at once and remembers what was asked. A wait for the player (idle) runs the test's

@@ -2,9 +2,12 @@
 // board's pixels, the idle animation, and what start-up and shutdown leave behind.
 #include "WindowFixture.h"
 
+#include "Dialog.h"
 #include "Paint.h"
 #include "Pictures.h"
 #include "SettingsFile.h"
+#include "Unit4.h"
+#include "Unit6.h"
 
 #include <QApplication>
 #include <QFile>
@@ -500,4 +503,36 @@ TEST(Startup, StoredOptionsOutOfRangeFallBackToTheirDefaults) {
     EXPECT_EQ(w->game().stelle, 3);
     EXPECT_EQ(w->Label10->text(), "4. von 10");
     EXPECT_EQ(w->optionen().hell, 2);
+}
+
+// The five dialogs cost the start nothing: they are made, hidden and in their order, right
+// after the main window's first frame is painted, or at once when something asks for one
+// before that.
+TEST(Dialogs, MadeAfterTheFirstFrameOrWhenAskedForEarlier) {
+    auto dialogs = [](TForm1& f) {
+        QStringList names;
+        for (const Dialog* d : f.findChildren<Dialog*>(Qt::FindDirectChildrenOnly)) {
+            names << d->objectName();
+            EXPECT_TRUE(d->isHidden()) << d->objectName().toStdString();
+        }
+        return names;
+    };
+    const QStringList all = {"Form2", "Form3", "Form4", "Form5", "Form6"};
+    {
+        TestWindow w({.dialogs = false});
+        EXPECT_EQ(dialogs(w.form()), QStringList());
+        EXPECT_EQ(w->resultDialog(), nullptr);
+        EXPECT_EQ(w->highScoreDialog(), nullptr);
+        w->form3(); // asked for before the first frame
+        EXPECT_EQ(dialogs(w.form()), all);
+        EXPECT_EQ(w->resultDialog(), static_cast<Dialog*>(&w->form4()));
+        EXPECT_EQ(w->highScoreDialog(), static_cast<Dialog*>(&w->form6()));
+    }
+    {
+        TestWindow w({.dialogs = false});
+        w->zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs(w.form()) == all; }, 2000))
+            << dialogs(w.form()).join(' ').toStdString();
+    }
 }
