@@ -129,10 +129,12 @@ void WindowFrame::FormActivate() {
         // 15 steps of 17, 25 ms each: the window appears in about 375 ms.
         int alpha = 0;
         setOpacity(f, alpha);
+        // The window paints and its timers run meanwhile, but input waits until it is fully
+        // there: a key or click handled inside this loop would start a game (or a question)
+        // in a window that is still transparent, and the fade would wait for it to end.
         while (alpha < kOpaque) {
             alpha += kFadeIncrement;
             setOpacity(f, alpha);
-            f.pacer().pump();
             f.pacer().sleep(ms::kFadeStep);
         }
     }

@@ -123,8 +123,10 @@ TEST(Activation, Timer1RunsOnlyWhileActiveAndKeepsItsInterval) {
 
 TEST(Activation, TheFirstActivationFadesTheWindowInOnce) {
     TestWindow w;
+    const int pumps = w.pacer().pumps;
     w->frame().FormActivate();
     EXPECT_EQ(w.pacer().sleeps, std::vector<int>(15, 25));
+    EXPECT_EQ(w.pacer().pumps, pumps) << "input was handled while the window was not all there";
     EXPECT_EQ(w->windowOpacity(), 1.0);
     w.pacer().sleeps.clear();
     w->frame().FormActivate();
