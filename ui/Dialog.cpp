@@ -1,6 +1,7 @@
 // The base of the five small dialogs.
 #include "Dialog.h"
 
+#include "Durations.h"
 #include "Paint.h"
 #include "Pictures.h"
 #include "Unit1.h"
@@ -102,6 +103,21 @@ Picture* Dialog::button(const QString& name, const QString& art, QPoint pos) {
     b->move(pos);
     m_main.pointers().apply(b, Cursor::hand);
     return b;
+}
+
+void Dialog::pressIn(QWidget* button, Qt::MouseButton mouseButton) {
+    if (mouseButton == Qt::LeftButton) button->move(button->pos() + QPoint(1, 1));
+}
+
+bool Dialog::takeBack(QObject* sender, QWidget* button, Qt::MouseButton mouseButton) {
+    if (mouseButton != Qt::LeftButton) return false;
+    if (sender == button) button->move(button->pos() - QPoint(1, 1));
+    return true;
+}
+
+void Dialog::buttonPause() {
+    m_main.pacer().pump();
+    m_main.pacer().sleep(ms::kDialogButtonPause);
 }
 
 void Dialog::FormKeyDown(QKeyEvent* e) {

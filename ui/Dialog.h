@@ -58,8 +58,15 @@ protected:
     // Makes a label (or picture) start, follow and end a drag like the background.
     void dragBy(Label* l);
     void dragBy(Surface* s);
-    // A picture button with the pressed look; `released` acts on an accepted left release.
+    // A picture button with the hand pointer at its place.
     Picture* button(const QString& name, const QString& art, QPoint pos);
+    // The pressed look of a dialog's buttons: a left press moves the button one pixel right and
+    // down; the release takes it back, but only when the release comes from the button itself.
+    // takeBack is false for any other than the left button (the release then does nothing).
+    static void pressIn(QWidget* button, Qt::MouseButton mouseButton);
+    static bool takeBack(QObject* sender, QWidget* button, Qt::MouseButton mouseButton);
+    // The short pause every dialog button takes before it acts, the window painting meanwhile.
+    void buttonPause();
 
     virtual void FormShow() {}
     virtual void FormClose() {}

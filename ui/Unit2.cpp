@@ -71,24 +71,20 @@ void TForm2::FormShow() {
 }
 
 void TForm2::ausMouseDown(QWidget* sender, Qt::MouseButton button) {
-    if (button == Qt::LeftButton) sender->move(sender->pos() + QPoint(1, 1));
+    pressIn(sender, button);
 }
 
 void TForm2::ausMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (button != Qt::LeftButton) return;
-    if (sender == aus) aus->move(aus->pos() - QPoint(1, 1));
-    main().pacer().pump();
-    main().pacer().sleep(ms::kDialogButtonPause);
+    if (!takeBack(sender, aus, button)) return;
+    buttonPause();
     main().pointers().setOverride(Cursor::hidden);
     bestaetigt = false;
     schliessen();
 }
 
 void TForm2::okMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (button != Qt::LeftButton) return;
-    if (sender == ok) ok->move(ok->pos() - QPoint(1, 1));
-    main().pacer().pump();
-    main().pacer().sleep(ms::kDialogButtonPause);
+    if (!takeBack(sender, ok, button)) return;
+    buttonPause();
     bestaetigt = true;
     main().pointers().setOverride(Cursor::hidden);
     schliessen();

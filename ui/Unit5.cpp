@@ -66,14 +66,12 @@ void TForm5::FormShow() {
 }
 
 void TForm5::okMouseDown(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) ok->move(ok->pos() + QPoint(1, 1));
+    pressIn(ok, button);
 }
 
 void TForm5::okMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (button != Qt::LeftButton) return;
-    if (sender == ok) ok->move(ok->pos() - QPoint(1, 1));
-    main().pacer().pump();
-    main().pacer().sleep(ms::kDialogButtonPause);
+    if (!takeBack(sender, ok, button)) return;
+    buttonPause();
     schliessen();
 }
 

@@ -425,23 +425,19 @@ void TForm6::FormKeyUp(QKeyEvent* e) {
 }
 
 void TForm6::okMouseDown(QWidget* sender, Qt::MouseButton button) {
-    if (button == Qt::LeftButton) sender->move(sender->pos() + QPoint(1, 1));
+    pressIn(sender, button);
 }
 
 void TForm6::okMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (button != Qt::LeftButton) return;
-    if (sender == ok) ok->move(ok->pos() - QPoint(1, 1));
-    main().pacer().pump();
-    main().pacer().sleep(ms::kDialogButtonPause);
+    if (!takeBack(sender, ok, button)) return;
+    buttonPause();
     schliessen();
 }
 
 void TForm6::listeMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (button != Qt::LeftButton) return;
-    if (sender == liste) liste->move(liste->pos() - QPoint(1, 1));
+    if (!takeBack(sender, liste, button)) return;
     Image3->show();
-    main().pacer().pump();
-    main().pacer().sleep(ms::kDialogButtonPause);
+    buttonPause();
     loesch();
 }
 
