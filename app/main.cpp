@@ -1,5 +1,6 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
 #include "Application.h"
+#include "Desktop.h"
 #include "DisplayServer.h"
 #include "Fonts.h"
 #include "Pictures.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
     // Started from a desktop menu the program runs in the home folder: the manual is looked
     // for beside the program and in the installed data folder too.
     env.infoDocument = platform::findInfoDocument(QCoreApplication::applicationDirPath());
+    // Whether the system can show it is found out meanwhile; the main window asks only when
+    // the document is there.
+    env.betrachter = platform::pdfViewerInBackground();
     int rc = 0;
     {
         ui::TForm1 form(env);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -149,8 +150,12 @@ void searchEntries(const QString& folder, const QByteArray& mimeType, int* prefe
                    QString* best) {
     const QDir dir(folder);
     const QByteArray listed = mimeType + ';';
-    for (const QString& name :
-         dir.entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name)) {
+    // Picked from the plain listing: a name filter would build a pattern matcher for it.
+    QStringList names;
+    for (const QString& name : dir.entryList(QDir::Files))
+        if (name.endsWith(QLatin1String(".desktop"))) names << name;
+    std::sort(names.begin(), names.end());
+    for (const QString& name : names) {
         const QList<QByteArray> lines = fileLines(dir.filePath(name));
         if (!std::any_of(lines.begin(), lines.end(),
                          [&](const QByteArray& l) { return l.contains(listed); }))
@@ -246,6 +251,13 @@ QString defaultHandler(const QString& mimeType) {
 
 bool pdfViewer() {
     return !defaultHandler(QStringLiteral("application/pdf")).isEmpty();
+}
+
+std::function<bool()> pdfViewerInBackground() {
+    // The query program needs the thread that runs the event loop.
+    if (!kdeTrader().isEmpty()) return pdfViewer;
+    std::shared_future<bool> answer = std::async(std::launch::async, pdfViewer).share();
+    return [answer] { return answer.get(); };
 }
 
 bool openDocument(const QString& path) {

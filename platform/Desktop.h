@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QUrl;
 
 namespace quadrolix::platform {
@@ -16,6 +18,11 @@ QString defaultHandler(const QString& mimeType);
 
 // Whether the system has a program for PDF documents: the info document can be shown.
 bool pdfViewer();
+
+// The same question, asked now on a thread of its own: the answer is waited for when the
+// returned function is called (it may be called any number of times, from one thread). Where
+// the answer needs the desktop's own query program, that runs only when the answer is asked for.
+std::function<bool()> pdfViewerInBackground();
 
 // Opens a document with the program registered for its kind. False, without starting
 // anything, when the file is not there or no program is registered for it; false also when the

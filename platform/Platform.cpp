@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QSysInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -236,7 +237,15 @@ SingleInstance::SingleInstance(const QString& folder)
 
 SingleInstance::~SingleInstance() {
     stopListening();
-    if (m_lock) m_lock->unlock();
+    releaseLock();
+}
+
+void SingleInstance::releaseLock() {
+    if (m_lockFd < 0) return;
+    // Removed while still held: a copy that opened it meanwhile finds it gone and makes its own.
+    ::unlink(QFile::encodeName(lockPath()).constData());
+    ::close(m_lockFd);
+    m_lockFd = -1;
 }
 
 QString SingleInstance::lockPath() const {
@@ -248,23 +257,40 @@ QString SingleInstance::serverName() const {
 }
 
 bool SingleInstance::tryLock() {
+    if (m_lockFd >= 0) return true;
     QDir().mkpath(m_folder);
-    m_lock = std::make_unique<QLockFile>(lockPath());
-    // A lock whose owner no longer runs is recognised as stale and removed by tryLock itself;
-    // a live owner is never timed out.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) return true;
-    // A lock file that names no owner was left by a copy that ended between creating and
-    // filling it; since no lock is ever timed out, it would keep the game from starting. When
-    // no running copy answers, it is taken over. A live owner holds its file locked from the
-    // moment it creates it, so removing the file fails for as long as the owner runs.
-    qint64 pid = 0;
-    QString host, app;
-    if (m_lock->error() == QLockFile::LockFailedError && !m_lock->getLockInfo(&pid, &host, &app) &&
-        !runningCopyAnswers() && m_lock->removeStaleLockFile() && m_lock->tryLock(0))
-        return true;
-    m_lock.reset();
-    return false;
+    const QByteArray path = QFile::encodeName(lockPath());
+    // The lock is the kernel's lock on the open file, which ends with the process however it
+    // ends: no lock is ever stale, and what the file holds (the owner's process number, for
+    // people looking) is never read. Nothing is synced to the disk for it.
+    for (int attempt = 0; attempt < 8 && m_lockFd < 0; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return false;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd); // another copy holds it
+            return false;
+        }
+        // A copy that was ending removed the file after this one opened it: the lock taken is
+        // on a file no longer there, so start again with a new one.
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            m_lockFd = fd;
+            break;
+        }
+        ::close(fd);
+    }
+    if (m_lockFd < 0) return false;
+    // A copy that runs without its lock file (someone removed it) still answers on the channel.
+    if (runningCopyAnswers()) {
+        ::close(m_lockFd); // its file stays where that copy may yet look for it
+        m_lockFd = -1;
+        return false;
+    }
+    const QByteArray owner = QByteArray::number(qint64(::getpid())) +
+                             "\nquadrolix\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(m_lockFd, 0) == 0) (void)!::pwrite(m_lockFd, owner.constData(), owner.size(), 0);
+    return true;
 }
 
 bool SingleInstance::runningCopyAnswers() const {

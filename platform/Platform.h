@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class QLockFile;
 class QSocketNotifier;
 
 namespace quadrolix::platform {
@@ -96,9 +95,9 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Takes the lock without waiting. A lock left behind by a copy that crashed is stale and is
-    // taken over, and so is a lock file that names no owner (its maker ended between creating
-    // and filling it) when no running copy answers. False when another copy holds it.
+    // Takes the lock without waiting; false when another copy runs. The lock ends with the
+    // copy that holds it, however it ends, so a file left behind by a crashed copy (empty,
+    // damaged or naming a process long gone) never keeps the game from starting.
     bool tryLock();
     // Asks the running copy to restore and raise its window; true when it answered.
     bool wakeRunningCopy();
@@ -111,12 +110,13 @@ public:
 private:
     struct Caller; // a later copy connected to the socket
     bool runningCopyAnswers() const;
+    void releaseLock();
     void acceptCallers();
     void readCaller(Caller* caller);
     void stopListening();
 
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockFd = -1; // the lock file, held locked while this copy runs
     int m_listener = -1;
     std::unique_ptr<QSocketNotifier> m_listening;
     std::vector<std::unique_ptr<Caller>> m_callers;

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -50,9 +49,6 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     createControls();
     FormCreate();
     m_created = true;
-    // The dialogs come after the main window, as the program creates its windows: once its
-    // first frame is painted (they cost the start nothing), or when first asked for.
-    Image1->installEventFilter(this);
     // The board, the previews and the buttons take input; what they reach is there or is made
     // when they reach it.
     m_input.wire();
@@ -60,58 +56,47 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     wireBest();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Image1 && e->type() == QEvent::Paint) {
-        Image1->removeEventFilter(this);
-        // Queued behind this paint, so the frame is on the screen first.
-        QTimer::singleShot(0, this, &TForm1::makeDialogs);
+template <class Form>
+Form& TForm1::dialog(std::unique_ptr<Form>& slot) {
+    if (!slot) {
+        slot = std::make_unique<Form>(*this);
+        if (m_dialogFramesActive) slot->rahmen(*m_dialogFramesActive);
     }
-    return QWidget::eventFilter(watched, e);
-}
-
-void TForm1::makeDialogs() {
-    // Not while the main window or a dialog is still being made.
-    if (!m_created || m_destroyed || m_makingDialogs) return;
-    const QScopedValueRollback making(m_makingDialogs, true);
-    auto made = [this](Dialog* d) {
-        if (m_dialogFramesActive) d->rahmen(*m_dialogFramesActive);
-    };
-    if (!m_form2) made((m_form2 = std::make_unique<TForm2>(*this)).get());
-    if (!m_form3) made((m_form3 = std::make_unique<TForm3>(*this)).get());
-    if (!m_form4) {
-        made((m_form4 = std::make_unique<TForm4>(*this)).get());
-        if (!m_resultDialog) m_resultDialog = m_form4.get();
-    }
-    if (!m_form5) made((m_form5 = std::make_unique<TForm5>(*this)).get());
-    if (!m_form6) {
-        made((m_form6 = std::make_unique<TForm6>(*this)).get());
-        if (!m_highScoreDialog) m_highScoreDialog = m_form6.get();
-    }
+    return *slot;
 }
 
 TForm2& TForm1::form2() {
-    makeDialogs();
-    return *m_form2;
+    return dialog(m_form2);
 }
 
 TForm3& TForm1::form3() {
-    makeDialogs();
-    return *m_form3;
+    return dialog(m_form3);
 }
 
 TForm4& TForm1::form4() {
-    makeDialogs();
-    return *m_form4;
+    TForm4& d = dialog(m_form4);
+    if (!m_resultDialog) m_resultDialog = &d;
+    return d;
 }
 
 TForm6& TForm1::form6() {
-    makeDialogs();
-    return *m_form6;
+    TForm6& d = dialog(m_form6);
+    if (!m_highScoreDialog) m_highScoreDialog = &d;
+    return d;
 }
 
 TForm5* TForm1::form5() {
-    makeDialogs();
-    return m_form5.get();
+    // An error while the main window is still being made has no message dialog to show.
+    if (!m_created && !m_form5) return nullptr;
+    return &dialog(m_form5);
+}
+
+void TForm1::makeDialogs() {
+    form2();
+    form3();
+    form4();
+    (void)form5();
+    form6();
 }
 
 TForm1::~TForm1() {

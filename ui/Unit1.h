@@ -77,9 +77,9 @@ public:
     EndOfGameDriver& ende() { return m_end; }
     HighScoreStore& highScores() { return m_highScores; }
 
-    // --- The dialogs, created after the main window, hidden until used ---------------------
-    // They are made right after the main window's first frame is on the screen, before any
-    // input reaches them; whatever asks for one earlier gets them made then.
+    // --- The dialogs, hidden until used ---------------------------------------------------
+    // Each is made when it is first asked for, so a start pays for none of them and a run only
+    // for those it shows.
     TForm2& form2();
     TForm3& form3();
     TForm4& form4();
@@ -93,8 +93,7 @@ public:
     void setHighScoreDialog(Dialog* d) { m_highScoreDialog = d; }
     // The message dialog TForm5 (null while the main window itself is being made).
     TForm5* form5();
-    // Makes the dialogs TForm2 to TForm6 that are not made yet, in this order. (What runs
-    // while they are being made must not ask for them.)
+    // Makes the dialogs TForm2 to TForm6 that are not made yet, in this order.
     void makeDialogs();
 
     bool infoDocument() const { return m_infoDocument; }
@@ -198,7 +197,6 @@ public:
     Picture* min;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent*) override;
     void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -214,6 +212,9 @@ private:
     void FormDestroy();
     void ladePointers();
     void registerPointers();
+    // The dialog in `slot`, made now if it is not there yet.
+    template <class Form>
+    Form& dialog(std::unique_ptr<Form>& slot);
     // The list button's press and release, also reachable from the keyboard by name.
     void wireBest();
 
@@ -242,8 +243,7 @@ private:
     bool m_arrowDirection = true;
 
     bool m_infoDocument = false;
-    bool m_created = false; // the creation step is over: the dialogs may be made
-    bool m_makingDialogs = false;
+    bool m_created = false; // the creation step is over
     bool m_destroyed = false;
     // The frame look the last activation or deactivation gave the dialogs; a dialog made
     // afterwards gets it too.

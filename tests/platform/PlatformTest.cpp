@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -315,11 +314,9 @@ TEST(SingleInstance, LockFileWithoutOwnerIsTakenOverUnlessSomeoneHoldsIt) {
         SingleInstance next(dir.path());
         EXPECT_EQ(next.tryLock(), c.taken);
         if (c.taken) {
-            qint64 pid = 0;
-            QString host, app;
-            QLockFile check(probe.lockPath());
-            EXPECT_TRUE(check.getLockInfo(&pid, &host, &app));
-            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+            QFile check(probe.lockPath());
+            ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+            EXPECT_EQ(check.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
         } else {
             EXPECT_TRUE(QFileInfo::exists(probe.lockPath()));
         }
@@ -333,7 +330,9 @@ TEST(SingleInstance, SecondLockFailsWhileTheFirstIsHeld) {
     ASSERT_TRUE(first->tryLock());
     SingleInstance second(dir.path());
     EXPECT_FALSE(second.tryLock());
+    const QString file = first->lockPath();
     first.reset();
+    EXPECT_FALSE(QFileInfo::exists(file)) << "the lock file stays behind";
     SingleInstance third(dir.path());
     EXPECT_TRUE(third.tryLock());
 }

@@ -25,7 +25,7 @@ struct WindowOptions {
     int hell = 2;
     bool infoDocument = false;
     bool writeSettings = true;
-    // The dialogs made at once, as the program has them once its first frame is on the screen.
+    // All five dialogs made at once, as a run has them once each was asked for.
     bool dialogs = true;
 };
 

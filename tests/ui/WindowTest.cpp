@@ -505,10 +505,9 @@ TEST(Startup, StoredOptionsOutOfRangeFallBackToTheirDefaults) {
     EXPECT_EQ(w->optionen().hell, 2);
 }
 
-// The five dialogs cost the start nothing: they are made, hidden and in their order, right
-// after the main window's first frame is painted, or at once when something asks for one
-// before that.
-TEST(Dialogs, MadeAfterTheFirstFrameOrWhenAskedForEarlier) {
+// The five dialogs cost the start nothing: each is made, hidden, when something first asks
+// for it, and not before (also not once the main window is on the screen).
+TEST(Dialogs, EachIsMadeWhenFirstAskedFor) {
     auto dialogs = [](TForm1& f) {
         QStringList names;
         for (const Dialog* d : f.findChildren<Dialog*>(Qt::FindDirectChildrenOnly)) {
@@ -517,22 +516,22 @@ TEST(Dialogs, MadeAfterTheFirstFrameOrWhenAskedForEarlier) {
         }
         return names;
     };
-    const QStringList all = {"Form2", "Form3", "Form4", "Form5", "Form6"};
-    {
-        TestWindow w({.dialogs = false});
-        EXPECT_EQ(dialogs(w.form()), QStringList());
-        EXPECT_EQ(w->resultDialog(), nullptr);
-        EXPECT_EQ(w->highScoreDialog(), nullptr);
-        w->form3(); // asked for before the first frame
-        EXPECT_EQ(dialogs(w.form()), all);
-        EXPECT_EQ(w->resultDialog(), static_cast<Dialog*>(&w->form4()));
-        EXPECT_EQ(w->highScoreDialog(), static_cast<Dialog*>(&w->form6()));
-    }
-    {
-        TestWindow w({.dialogs = false});
-        w->zeigen();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs(w.form()) == all; }, 2000))
-            << dialogs(w.form()).join(' ').toStdString();
-    }
+    TestWindow w({.dialogs = false});
+    w->zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
+    QTest::qWait(50);
+    EXPECT_EQ(dialogs(w.form()), QStringList());
+    EXPECT_EQ(w->resultDialog(), nullptr);
+    EXPECT_EQ(w->highScoreDialog(), nullptr);
+    TForm3& lottery = w->form3();
+    EXPECT_EQ(dialogs(w.form()), QStringList{"Form3"});
+    EXPECT_EQ(&w->form3(), &lottery) << "made twice";
+    w->form6();
+    EXPECT_EQ(dialogs(w.form()), (QStringList{"Form3", "Form6"}));
+    EXPECT_EQ(w->highScoreDialog(), static_cast<Dialog*>(&w->form6()));
+    EXPECT_EQ(w->resultDialog(), nullptr);
+    w->form4();
+    EXPECT_EQ(w->resultDialog(), static_cast<Dialog*>(&w->form4()));
+    w->makeDialogs();
+    EXPECT_EQ(dialogs(w.form()).size(), 5);
 }
