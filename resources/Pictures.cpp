@@ -158,8 +158,8 @@ std::vector<QImage> programIconImages() {
 
 QIcon programIcon() {
     QIcon icon;
-    for (const QImage& image : programIconImages())
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (QImage& image : programIconImages())
+        icon.addPixmap(QPixmap::fromImage(std::move(image))); // the pixels moved, not copied
     return icon;
 }
 
