@@ -1,6 +1,7 @@
 // From a press on a line preview to the board's repaint being done, in the real main window on
 // the offscreen platform with a pacer that never waits (the program's own pauses left out): the
 // player's line alone, and with the computer's answer in mode "Standard".
+#include "Dialog.h"
 #include "HitTest.h"
 #include "Unit1.h"
 
@@ -36,6 +37,18 @@ std::vector<Line> openLines(const Board& b) {
 }
 
 // The main window of a game in progress on shape 3, the player to move.
+// Waits for nobody. A press that ends the game gets its end answered at once, as a player
+// would answer it, only faster: the result acknowledged and the list closed.
+class AnsweringPacer : public InstantPacer {
+public:
+    TForm1* form = nullptr;
+    void idle() override {
+        if (!form) return;
+        form->ende().state().resultAcknowledged = true;
+        if (Dialog* list = form->highScoreDialog()) list->hide();
+    }
+};
+
 class Window {
 public:
     explicit Window(bool computerAnswers) {
@@ -45,6 +58,7 @@ public:
         m_env.betrachter = [] { return false; };
         m_env.pacer = &m_pacer;
         m_form = std::make_unique<TForm1>(m_env);
+        m_pacer.form = m_form.get();
         m_form->timer1().stop();
         m_form->show();
         (void)QTest::qWaitForWindowExposed(m_form.get());
@@ -90,7 +104,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    InstantPacer m_pacer;
+    AnsweringPacer m_pacer;
     Umgebung m_env;
     std::unique_ptr<TForm1> m_form;
     std::size_t m_next = 0;
