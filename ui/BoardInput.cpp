@@ -40,9 +40,9 @@ void BoardInput::wire() {
 }
 
 void BoardInput::Image2MouseDown() {
-    QWidget* confirmation = &m_form.form2();
+    QWidget* confirmation = m_form.form2IfMade();
     QWidget* list = m_form.highScoreDialog();
-    QWidget* open = !confirmation->isHidden() ? confirmation
+    QWidget* open = confirmation && !confirmation->isHidden() ? confirmation
                     : list && !list->isHidden() ? list
                                                 : nullptr;
     if (!open) return;
@@ -187,7 +187,8 @@ void BoardInput::beikey(int key) {
         // An open high-score dialog takes the other keys, unless a question stands over it:
         // the question keeps the keys that answer it.
         Dialog* list = m_form.highScoreDialog();
-        if (list && !list->isHidden() && m_form.form2().isHidden()) {
+        const TForm2* question = m_form.form2IfMade();
+        if (list && !list->isHidden() && (!question || question->isHidden())) {
             list->raise();
             list->activateWindow();
             list->setFocus(Qt::OtherFocusReason);

@@ -93,6 +93,10 @@ public:
     void setHighScoreDialog(Dialog* d) { m_highScoreDialog = d; }
     // The message dialog TForm5 (null while the main window itself is being made).
     TForm5* form5();
+    // The confirmation and message dialogs if they are made already, else null (for asking
+    // whether one is open, which must not make it).
+    TForm2* form2IfMade() const { return m_form2.get(); }
+    TForm5* form5IfMade() const { return m_form5.get(); }
     // Makes the dialogs TForm2 to TForm6 that are not made yet, in this order.
     void makeDialogs();
 

@@ -98,7 +98,7 @@ void WindowFrame::mydeactivate() {
     f.setTimer1Enabled(false);
     ++m_deactivations;
     // The error message alone on the screen stays above every other program's window.
-    if (Dialog* message = f.form5(); message && message->isVisible() && f.isHidden()) {
+    if (Dialog* message = f.form5IfMade(); message && message->isVisible() && f.isHidden()) {
         if (!(message->windowFlags() & Qt::WindowStaysOnTopHint))
             message->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         message->show();

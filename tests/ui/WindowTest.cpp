@@ -520,6 +520,10 @@ TEST(Dialogs, EachIsMadeWhenFirstAskedFor) {
     w->zeigen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
     QTest::qWait(50);
+    // Asking whether a question or a message is open makes none.
+    w->frame().mydeactivate();
+    w->frame().myactivate();
+    w->input().Image2MouseDown();
     EXPECT_EQ(dialogs(w.form()), QStringList());
     EXPECT_EQ(w->resultDialog(), nullptr);
     EXPECT_EQ(w->highScoreDialog(), nullptr);
