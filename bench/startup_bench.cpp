@@ -57,18 +57,21 @@ struct Target {
     std::string path;
     std::string title; // the window's exact title (UTF-8)
     std::vector<Sample> samples;
+    std::string argument = {}; // one argument for the program, or none
 };
 
-// The bare window is one colour throughout.
-Target bareTarget(std::string path) {
-    return {"bare window",
+// The bare window is one colour throughout (with --text, one word stands near its top left,
+// clear of every sample).
+Target bareTarget(std::string path, bool text) {
+    return {text ? "bare + word" : "bare window",
             std::move(path),
             "startup-bare",
             {{0, 0, 0x2A7F62},
              {799, 0, 0x2A7F62},
              {400, 300, 0x2A7F62},
              {0, 599, 0x2A7F62},
-             {799, 599, 0x2A7F62}}};
+             {799, 599, 0x2A7F62}},
+            text ? "--text" : ""};
 }
 
 // The game's first frame on a first run (grid shape 4): the frame's light outer edge top left,
@@ -233,7 +236,10 @@ std::optional<Start> startOnce(const Target& target, XConnection& x, const std::
         if (::chdir(home.c_str()) != 0) ::_exit(126);
         const int devnull = ::open("/dev/null", O_WRONLY);
         if (devnull >= 0) ::dup2(devnull, STDERR_FILENO);
-        char* argv[] = {const_cast<char*>(target.path.c_str()), nullptr};
+        char* argv[] = {const_cast<char*>(target.path.c_str()),
+                        target.argument.empty() ? nullptr
+                                                : const_cast<char*>(target.argument.c_str()),
+                        nullptr};
         ::execve(target.path.c_str(), argv, envp.data());
         ::_exit(127);
     }
@@ -290,7 +296,10 @@ struct Figures {
 void usage() {
     std::fprintf(stderr,
                  "usage: startup_bench [--display] [--runs N] [--game PATH]... [--bare PATH]\n"
+                 "                     [--bare-text]\n"
                  "  --display  use the X server of $DISPLAY instead of a fresh Xvfb\n"
+                 "  --bare-text  the bare window also draws one word in the game's title font,\n"
+                 "             which shows what the system's font set-up alone costs\n"
                  "  --game     the game's program; given more than once, each one is started\n"
                  "             in turn with the bare window (to compare two builds)\n");
 }
@@ -302,6 +311,7 @@ int main(int argc, char** argv) {
     int runs = 20;
     std::vector<std::string> games;
     std::string bare = STARTUP_BARE;
+    bool bareText = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--display") {
@@ -312,6 +322,8 @@ int main(int argc, char** argv) {
             games.push_back(fs::absolute(argv[++i]).string()); // the child starts elsewhere
         } else if (a == "--bare" && i + 1 < argc) {
             bare = fs::absolute(argv[++i]).string();
+        } else if (a == "--bare-text") {
+            bareText = true;
         } else {
             usage();
             return 2;
@@ -341,7 +353,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<Target> targets{bareTarget(bare)};
+    std::vector<Target> targets{bareTarget(bare, bareText)};
     for (const std::string& g : games)
         targets.push_back(gameTarget(g));
     std::vector<Figures> figures(targets.size());
