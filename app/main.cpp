@@ -10,6 +10,7 @@
 #include "Unit5.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -80,9 +81,8 @@ int main(int argc, char** argv) {
     // Started from a desktop menu the program runs in the home folder: the manual is looked
     // for beside the program and in the installed data folder too.
     env.infoDocument = platform::findInfoDocument(QCoreApplication::applicationDirPath());
-    // Whether the system can show it is found out meanwhile; the main window asks only when
-    // the document is there.
-    env.betrachter = platform::pdfViewerInBackground();
+    // Whether the system can show it is found out meanwhile, when there is a document to show.
+    if (QFileInfo::exists(env.infoDocument)) env.betrachter = platform::pdfViewerInBackground();
     int rc = 0;
     {
         ui::TForm1 form(env);

@@ -2,3 +2,4 @@
 # the program's own pauses left out.
 add_executable(input_bench ${CMAKE_CURRENT_LIST_DIR}/ui/InputBench.cpp)
 target_link_libraries(input_bench PRIVATE ui benchmark::benchmark Qt6::Test)
+target_include_directories(input_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

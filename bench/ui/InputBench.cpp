@@ -3,6 +3,7 @@
 // player's line alone, and with the computer's answer in mode "Standard".
 #include "Dialog.h"
 #include "HitTest.h"
+#include "PrivateHome.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -143,8 +144,7 @@ BENCHMARK(BM_PressOnPreviewToRepaint)
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home; // nothing of the user's is read or written
-    qputenv("HOME", home.path().toUtf8());
+    const quadrolix::testsupport::PrivateHome home; // nothing of the user's is read or written
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -12,6 +12,7 @@
 // the widgets that painted) and, on the benchmark's own server, the server's CPU time per step
 // (server_us). QT_QPA_PLATFORM=offscreen runs the same steps without any display.
 #include "Paint.h"
+#include "PrivateHome.h"
 #include "Unit1.h"
 #include "Xvfb.h"
 
@@ -145,14 +146,7 @@ BENCHMARK(OutlineBand)->DenseRange(0, quadrolix::kShapeCount - 1)->Unit(benchmar
 
 int main(int argc, char** argv) {
     // Everything the program might look up stays inside a private folder.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("run"));
-    QFile::setPermissions(home.path() + QStringLiteral("/run"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
+    const quadrolix::testsupport::PrivateHome home;
     // The display: the caller's with --display, none with QT_QPA_PLATFORM=offscreen, else an
     // Xvfb of the benchmark's own.
     bool callersDisplay = false;

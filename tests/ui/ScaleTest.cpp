@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "Options.h"
+#include "PrivateHome.h"
 #include "Paint.h"
 #include "Pictures.h"
 #include "Unit2.h"
@@ -244,13 +245,7 @@ int main(int argc, char** argv) {
     // A display of scale 2 without a real screen; a child asked for the scale-1 layout gets 1.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("run"));
-    QFile::setPermissions(home.path() + QStringLiteral("/run"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
+    const quadrolix::testsupport::PrivateHome home;
     QApplication app(argc, argv);
     if (!qEnvironmentVariableIsEmpty(kPrintLayout)) return printLayouts();
     testing::InitGoogleTest(&argc, argv);

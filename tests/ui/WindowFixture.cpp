@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Options.h"
+#include "PrivateHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,14 +56,7 @@ QImage TestWindow::grab() {
 
 int main(int argc, char** argv) {
     // Keep everything the program might look up inside a private folder.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("run"));
-    QFile::setPermissions(home.path() + QStringLiteral("/run"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
+    const quadrolix::testsupport::PrivateHome home;
     // The program's own application object, which hands escaping errors to one handler.
     quadrolix::Application app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
