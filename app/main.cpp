@@ -88,20 +88,15 @@ int main(int argc, char** argv) {
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
         // Every error that escapes an event handler: the message, then the normal end.
-        app.setErrorHandler([&form] { form.frame().abfang(); });
-        // The main window has made its dialogs TForm2 to TForm6, hidden until used.
+        app.setErrorHandler([&form] { form.abfang(); });
+        // A second start brings this window to the front.
         instance.listen([&form] { form.zeigen(); });
         form.zeigen();
         // On a Wayland desktop without X11 the program says once what it cannot do there.
         if (const auto notice = platform::waylandNotice(QGuiApplication::platformName()))
-            QTimer::singleShot(0, &form, [&form, notice] {
-                ui::TForm5& message = *form.form5();
-                message.melden(notice->first, ui::kErrorTop, notice->second, true);
-                message.zeigen();
-                if (message.waitWhileVisible()) form.pointers().setOverride(Cursor::standard);
-            });
+            QTimer::singleShot(0, &form, [&form, notice] { form.notice(notice->first, notice->second); });
         rc = app.exec();
-        form.windowPacer().setTerminating();
+        form.setTerminating();
         app.setErrorHandler({});
     } // FormDestroy: options written, pictures freed, pointer files deleted
     return rc;

@@ -1,67 +1,48 @@
 // Pointer and keyboard input of the main window.
 #include "BoardInput.h"
 
-#include "Colours.h"
-#include "Dialog.h"
-#include "Durations.h"
+#include "Controls.h"
+#include "Game.h"
 #include "HitTest.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "Pacer.h"
+#include "Pictures.h"
+#include "Pointers.h"
+#include "ToolButtons.h"
+#include "WindowDrag.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 
 namespace quadrolix::ui {
 
-// Hides a line preview as soon as the pointer leaves it.
-class BoardInput::PreviewWatch : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Leave) static_cast<QWidget*>(watched)->hide();
-        return false;
-    }
-};
+BoardInput::Host::~Host() = default;
 
-BoardInput::BoardInput(TForm1& form) : m_form(form), m_watch(std::make_unique<PreviewWatch>()) {}
-
-BoardInput::~BoardInput() = default;
+BoardInput::BoardInput(Host& host, ToolButtons& tools, Picture* senk, Picture* waag)
+    : m_host(host), m_tools(tools), m_senk(senk), m_waag(waag) {}
 
 void BoardInput::wire() {
-    TForm1& f = m_form;
-    for (Picture* p : {f.senk, f.waag}) {
-        p->installEventFilter(m_watch.get());
-        QObject::connect(p, &Picture::mousePressed, &f, [this, p](Qt::MouseButton b, QPoint) {
-            if (b == Qt::LeftButton) zieh(p == m_form.senk);
+    for (Picture* p : {m_senk, m_waag}) {
+        QObject::connect(p, &Picture::mousePressed, p, [this, p](Qt::MouseButton b) {
+            if (b == Qt::LeftButton) zieh(p == m_senk);
         });
+        // A preview goes as soon as the pointer leaves it.
+        QObject::connect(p, &Picture::left, p, &QWidget::hide);
     }
-    QObject::connect(f.Image2, &Surface::mousePressed, &f, [this] { Image2MouseDown(); });
-}
-
-void BoardInput::Image2MouseDown() {
-    QWidget* confirmation = m_form.form2IfMade();
-    QWidget* list = m_form.highScoreDialog();
-    QWidget* open = confirmation && !confirmation->isHidden() ? confirmation
-                    : list && !list->isHidden()               ? list
-                                                              : nullptr;
-    if (!open) return;
-    open->raise();
-    open->activateWindow();
 }
 
 bool BoardInput::drin(int x, int y) const {
-    return quadrolix::drin(m_form.game().board(), m_form.game().geometry(), x, y);
+    const Game& g = m_host.game();
+    return quadrolix::drin(g.board(), g.geometry(), x, y);
 }
 
 void BoardInput::zieh(bool vertical) {
-    TForm1& f = m_form;
-    Game& g = f.game();
+    Game& g = m_host.game();
     // Only a visible preview over an open line, while the board takes lines and no dialog
     // covers the window: a line is never drawn twice, on the outline or during a question.
-    Picture* preview = vertical ? f.senk : f.waag;
-    if (preview->isHidden() || f.pointers().busy() || !f.Image2->isHidden() || g.inputLock() ||
-        g.gameFinished())
+    Picture* preview = vertical ? m_senk : m_waag;
+    if (preview->isHidden() || m_host.pointers().busy() || m_host.overlayShown() ||
+        g.inputLock() || g.gameFinished())
         return;
     const bool open = vertical ? g.board().isOpenVertical(g.selI(), g.selJ())
                                : g.board().isOpenHorizontal(g.selI(), g.selJ());
@@ -76,36 +57,33 @@ void BoardInput::zieh(bool vertical) {
 }
 
 bool BoardInput::blitz(int x, int y) {
-    TForm1& f = m_form;
-    if (f.start->isHidden() || !drin(x, y)) return false;
-    f.aufmerk->show();
-    f.pacer().pump();
-    f.pacer().sleep(ms::kAttentionFlash);
-    f.aufmerk->hide();
+    if (!m_tools.startShown() || !drin(x, y)) return false;
+    m_tools.blitzen();
     return true;
 }
 
-void BoardInput::Image1MouseDown(Qt::MouseButton button, QPoint pos) {
+void BoardInput::Image1MouseDown(Qt::MouseButton button, QPoint pos, QPoint screenPos) {
     if (blitz(pos.x(), pos.y())) return;
-    if (m_form.pointers().busy()) return;
+    if (m_host.pointers().busy()) return;
     // Off the board (and on every label, whose own coordinates never reach the board) a press
     // picks the window up.
-    if (button == Qt::LeftButton && !drin(pos.x(), pos.y())) m_form.frame().festlegen(&m_form);
+    if (button == Qt::LeftButton && !drin(pos.x(), pos.y()))
+        m_host.drag().festlegen(&m_host.window(), screenPos);
 }
 
-void BoardInput::Image1MouseMove(QPoint pos) {
-    TForm1& f = m_form;
-    if (f.pointers().busy()) return;
-    if (f.Label3->colour() != kTitleActive) return; // the program is not active
+void BoardInput::Image1MouseMove(QPoint pos, QPoint screenPos) {
+    Pointers& pointers = m_host.pointers();
+    if (pointers.busy()) return;
+    if (!m_host.lit()) return; // the program is not active
     if (!drin(pos.x(), pos.y())) {
-        f.senk->hide();
-        f.waag->hide();
-        f.pointers().apply(f.Image1, Cursor::normal);
+        hidePreviews();
+        m_host.game().view().setWindowPointer(Cursor::normal);
         m_hover = 0;
-        if (f.frame().dragging()) f.frame().verschieben(&f);
+        WindowDrag& drag = m_host.drag();
+        if (drag.dragging()) drag.verschieben(&m_host.window(), screenPos);
         return;
     }
-    Game& g = f.game();
+    Game& g = m_host.game();
     if (g.inputLock() || g.gameFinished()) {
         m_hover = 0;
         return;
@@ -118,47 +96,47 @@ void BoardInput::Image1MouseMove(QPoint pos) {
     const LinePreview p = linePreview(g.board(), g.geometry(), pos.x(), pos.y());
     g.select(p.hit.selI, p.hit.selJ);
     for (const auto& [image, picture] :
-         {std::pair{PreviewImage::senk, f.senk}, std::pair{PreviewImage::waag, f.waag}}) {
+         {std::pair{PreviewImage::senk, m_senk}, std::pair{PreviewImage::waag, m_waag}}) {
         if (p.image != image) {
             picture->hide();
             continue;
         }
         picture->move(p.left, p.top);
         picture->show();
-        f.view().kursor();
+        m_host.kursor();
         m_hover = 0;
     }
 }
 
 void BoardInput::Image1MouseUp(Qt::MouseButton, QPoint) {
-    if (m_form.pointers().busy()) return;
+    if (m_host.pointers().busy()) return;
     // Any button ends a drag.
-    if (m_form.frame().dragging()) {
-        m_form.frame().korr(&m_form);
-        m_form.frame().endDrag();
+    WindowDrag& drag = m_host.drag();
+    if (drag.dragging()) {
+        drag.korr(&m_host.window());
+        drag.endDrag();
     }
 }
 
 void BoardInput::FormKeyDown(QKeyEvent* e) {
-    TForm1& f = m_form;
+    if (!e->isAutoRepeat())
+        m_keysDown.insert(e->key());
+    else if (m_keysDown.count(e->key()) == 0)
+        return; // the repeats of a key pressed in a dialog that has gone meanwhile
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                                          Qt::AltModifier | Qt::MetaModifier);
     if (e->key() == Qt::Key_F4 && mods == Qt::AltModifier) {
         e->accept();
-        bool canClose = true;
-        f.frame().FormCloseQuery(canClose);
-        if (!canClose) return;
-        f.windowPacer().setTerminating();
-        QCoreApplication::quit();
+        m_host.closeWindow();
         return;
     }
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!f.senk->isHidden())
+        if (!m_senk->isHidden())
             zieh(true);
-        else if (!f.waag->isHidden())
+        else if (!m_waag->isHidden())
             zieh(false);
         return;
     default:
@@ -182,18 +160,9 @@ void BoardInput::beikey(int key) {
     case Qt::Key_Down:
         step = {0, kStep};
         break;
-    default: {
-        // An open high-score dialog takes the other keys, unless a question stands over it:
-        // the question keeps the keys that answer it.
-        Dialog* list = m_form.highScoreDialog();
-        const TForm2* question = m_form.form2IfMade();
-        if (list && !list->isHidden() && (!question || question->isHidden())) {
-            list->raise();
-            list->activateWindow();
-            list->setFocus(Qt::OtherFocusReason);
-        }
+    default:
+        m_host.giveListTheKeys();
         return;
-    }
     }
     m_hover = 1;
     QCursor::setPos(QCursor::pos() + step);
@@ -201,67 +170,53 @@ void BoardInput::beikey(int key) {
 
 void BoardInput::FormKeyUp(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
-    TForm1& f = m_form;
     const int key = e->key();
+    // A release whose press went to a dialog (the Enter that closed the name entry) does not
+    // act on the main window.
+    if (m_keysDown.erase(key) == 0) return;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (enter) {
-        if (Dialog* list = f.highScoreDialog(); list && !list->isHidden()) {
-            list->schliessen();
-            f.view().kursor();
-            return;
-        }
+    if (enter && m_host.closeList()) {
+        m_host.kursor();
+        return;
     }
     if (enter || key == Qt::Key_Space) {
-        const QPoint p = f.mapFromGlobal(QCursor::pos());
-        if (drin(p.x(), p.y()) && !f.start->isHidden())
+        const QPoint p = m_host.window().mapFromGlobal(QCursor::pos());
+        if (drin(p.x(), p.y()) && m_tools.startShown())
             blitz(p.x(), p.y());
         else
             go();
         return;
     }
     // Esc closes the main window; the close question decides.
-    if (key == Qt::Key_Escape) f.close();
+    if (key == Qt::Key_Escape) m_host.closeWindow();
 }
 
 void BoardInput::go() {
-    QPoint pt = QCursor::pos();
-    Picture* c = wich(pt);
-    if (c && !c->isHidden()) ExecuteMethod(&m_form, c->objectName() + QStringLiteral("MouseUp"));
+    const QPoint pt = m_host.window().mapFromGlobal(QCursor::pos());
+    Picture* c = m_tools.wich(pt, m_host.overlayShown());
+    if (c && !c->isHidden())
+        m_tools.ExecuteMethod(&m_host.window(), c->objectName() + QStringLiteral("MouseUp"));
 }
 
-Picture* BoardInput::wich(QPoint& pt) const {
-    const TForm1& f = m_form;
-    pt = f.mapFromGlobal(pt);
-    const bool noOverlay = f.Image2->isHidden();
-    const struct {
-        Picture* control;
-        bool condition;
-    } list[] = {
-        {f.start, !f.start->isHidden()},
-        {f.letzte, f.letz2->isHidden()},
-        {f.bonus, noOverlay},
-        {f.uhr, noOverlay},
-        {f.best, noOverlay},
-        {f.frage, noOverlay},
-        {f.min, true},
-        {f.aus, true},
-        {f.gtt, noOverlay},
-        {f.helli, noOverlay},
-        {f.stat, noOverlay},
-        {f.abb, f.abbg->isHidden()},
-    };
-    for (const auto& entry : list)
-        if (entry.control->geometry().contains(pt) && entry.condition) return entry.control;
-    return nullptr;
+QWidget* BoardInput::preview(bool vertical) const {
+    return vertical ? m_senk : m_waag;
 }
 
-void BoardInput::registerHandler(const QString& name, Handler handler) {
-    m_handlers[name.toLower()] = std::move(handler);
+void BoardInput::loadLineImages(bool computer) {
+    m_waag->setPicture(picture(computer ? QStringLiteral("swr") : QStringLiteral("swg")));
+    m_senk->setPicture(picture(computer ? QStringLiteral("ssr") : QStringLiteral("ssg")));
 }
 
-void BoardInput::ExecuteMethod(QObject* sender, const QString& Bezeichnung) {
-    const auto it = m_handlers.find(Bezeichnung.toLower());
-    if (it != m_handlers.end() && it->second) it->second(sender, Qt::LeftButton);
+void BoardInput::loadLinePointer() {
+    Pointers& p = m_host.pointers();
+    p.registerStatic(Cursor::line, pointerResource(QStringLiteral("pfg")));
+    p.apply(m_senk, Cursor::line);
+    p.apply(m_waag, Cursor::line);
+}
+
+void BoardInput::hidePreviews() {
+    m_senk->hide();
+    m_waag->hide();
 }
 
 } // namespace quadrolix::ui

@@ -1,28 +1,57 @@
 // Pointer and keyboard input of the main window: the board's mouse handlers, the line previews
-// with their hover counter, the keys, and the keyboard's press of the picture button under the
-// pointer.
+// (this part's own pictures) with their hover counter, the keys, and the keyboard's press of
+// the picture button under the pointer.
 #pragma once
 
 #include <QPoint>
-#include <QString>
 #include <Qt>
 
-#include <functional>
-#include <map>
-#include <memory>
+#include <set>
 
 class QKeyEvent;
 class QObject;
+class QWidget;
+
+namespace quadrolix {
+class Game;
+class Pacer;
+} // namespace quadrolix
 
 namespace quadrolix::ui {
 
 class Picture;
-class TForm1;
+class Pointers;
+class ToolButtons;
+class WindowDrag;
 
 class BoardInput {
 public:
-    explicit BoardInput(TForm1& form);
-    ~BoardInput();
+    // What the input needs of the main window.
+    class Host {
+    public:
+        virtual ~Host();
+        virtual Game& game() = 0;
+        virtual Pointers& pointers() = 0;
+        virtual Pacer& pacer() = 0;
+        virtual WindowDrag& drag() = 0;
+        // The main window (pointer positions are turned into its coordinates).
+        virtual QWidget& window() = 0;
+        // Whether the program is active and shows it (its title lit).
+        virtual bool lit() const = 0;
+        // Whether the blocking overlay lies over the window.
+        virtual bool overlayShown() const = 0;
+        virtual void kursor() = 0;
+        // Keys the board does not use: an open high-score list takes them (it comes to the
+        // front with the focus) unless a question stands over it.
+        virtual void giveListTheKeys() = 0;
+        // Enter closes an open high-score list; false when none is open.
+        virtual bool closeList() = 0;
+        // Esc and Alt+F4: the main window's close, with its question.
+        virtual void closeWindow() = 0;
+    };
+
+    // `senk` and `waag` are the two line previews, vertical and horizontal.
+    BoardInput(Host& host, ToolButtons& tools, Picture* senk, Picture* waag);
 
     // Connects the two line previews: a left press draws the line they show, and each hides
     // itself when the pointer leaves it.
@@ -30,12 +59,9 @@ public:
 
     // The board's mouse handlers, shared by the labels that pass their events on; positions
     // are in the coordinates of the control that got the event.
-    void Image1MouseDown(Qt::MouseButton button, QPoint pos);
-    void Image1MouseMove(QPoint pos);
+    void Image1MouseDown(Qt::MouseButton button, QPoint pos, QPoint screenPos);
+    void Image1MouseMove(QPoint pos, QPoint screenPos);
     void Image1MouseUp(Qt::MouseButton button, QPoint pos);
-    // A press on the blocking overlay brings the open dialog to the front: the confirmation
-    // when it is open, else the high-score dialog.
-    void Image2MouseDown();
     // Whether the point (window coordinates) lies on the board over a grid box.
     bool drin(int x, int y) const;
     // The attention flash: a click or Enter on the board while no game runs lets the large
@@ -51,32 +77,29 @@ public:
     // The keyboard's press of the picture button under the pointer: its release handler runs
     // as a left release from the main window, so the button keeps its place.
     void go();
-    // The picture button under the screen point `pt` (turned into window coordinates in
-    // place): the first of the search list whose rectangle holds the point and whose
-    // condition holds, hidden or not; none when no entry qualifies.
-    Picture* wich(QPoint& pt) const;
+
+    // The previews, as the rules show, hide and move them, and load their pictures for the
+    // side that moves (green for the player, red for the computer) with the pointer over them.
+    QWidget* preview(bool vertical) const;
+    void loadLineImages(bool computer);
+    void loadLinePointer();
+    void hidePreviews();
 
     // Pointer moves over the board skipped since the last reset (0 or 1).
     int hoverCounter() const { return m_hover; }
 
-    // The release handlers of the picture buttons by name, so that the keyboard can press the
-    // button under the pointer: each window part registers the handlers of its own buttons.
-    using Handler = std::function<void(QObject* sender, Qt::MouseButton button)>;
-    void registerHandler(const QString& name, Handler handler);
-    // Calls the handler registered under this name (letters compared without regard to case)
-    // as a release of the left button from `sender`; a name without a handler does nothing.
-    void ExecuteMethod(QObject* sender, const QString& Bezeichnung);
-
 private:
-    class PreviewWatch;
-
     // Draws the line a visible preview shows, when the board takes the player's line now.
     void zieh(bool vertical);
 
-    TForm1& m_form;
+    Host& m_host;
+    ToolButtons& m_tools;
+    Picture* m_senk;
+    Picture* m_waag;
     int m_hover = 0;
-    std::map<QString, Handler> m_handlers; // keyed by the lower-case name
-    std::unique_ptr<PreviewWatch> m_watch;
+    // The keys whose press reached the main window: a release (or a repeat) of a key pressed
+    // elsewhere, in a dialog that has gone meanwhile, does nothing here.
+    std::set<int> m_keysDown;
 };
 
 } // namespace quadrolix::ui

@@ -1,4 +1,4 @@
-// The main window's building blocks.
+// The windows' building blocks.
 #include "Controls.h"
 
 #include "Paint.h"
@@ -13,7 +13,17 @@
 
 namespace quadrolix::ui {
 
-Surface::Surface(QWidget* parent, const QString& name) : QWidget(parent) {
+void PictureControl::mousePressEvent(QMouseEvent* e) {
+    emit mousePressed(e->button(), e->position().toPoint(), e->globalPosition().toPoint());
+}
+void PictureControl::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved(e->position().toPoint(), e->globalPosition().toPoint());
+}
+void PictureControl::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseReleased(e->button(), e->position().toPoint(), e->globalPosition().toPoint());
+}
+
+Surface::Surface(QWidget* parent, const QString& name) : PictureControl(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -44,19 +54,10 @@ void Surface::paintEvent(QPaintEvent* e) {
     p.drawImage(QRectF(r), m_canvas, QRectF(QRect(r.topLeft() * s, r.size() * s)));
 }
 
-void Surface::mousePressEvent(QMouseEvent* e) {
-    emit mousePressed(e->button(), e->position().toPoint());
-}
-void Surface::mouseMoveEvent(QMouseEvent* e) {
-    emit mouseMoved(e->position().toPoint());
-}
-void Surface::mouseReleaseEvent(QMouseEvent* e) {
-    emit mouseReleased(e->button(), e->position().toPoint());
-}
 
 Label::Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
              QColor colour)
-    : QWidget(parent), m_text(text), m_colour(colour) {
+    : PictureControl(parent), m_text(text), m_colour(colour) {
     setObjectName(name);
     setFont(font);
     setMouseTracking(true);
@@ -82,12 +83,6 @@ void Label::setBackground(QColor c) {
 
 void Label::setTransparent(bool b) {
     m_transparent = b;
-    update();
-}
-
-void Label::setLabelFont(const QFont& f) {
-    setFont(f);
-    autoSize();
     update();
 }
 
@@ -134,17 +129,8 @@ void Label::paintEvent(QPaintEvent*) {
         p.drawText(QPoint(0, QFontMetrics(font()).ascent()), m_text);
 }
 
-void Label::mousePressEvent(QMouseEvent* e) {
-    emit mousePressed(e->button(), e->position().toPoint());
-}
-void Label::mouseMoveEvent(QMouseEvent* e) {
-    emit mouseMoved(e->position().toPoint());
-}
-void Label::mouseReleaseEvent(QMouseEvent* e) {
-    emit mouseReleased(e->button(), e->position().toPoint());
-}
 
-Picture::Picture(QWidget* parent, const QString& name, const QImage& picture) : QWidget(parent) {
+Picture::Picture(QWidget* parent, const QString& name, const QImage& picture) : PictureControl(parent) {
     setObjectName(name);
     setMouseTracking(true);
     setPicture(picture);
@@ -166,6 +152,7 @@ void Picture::enterEvent(QEnterEvent* e) {
 void Picture::leaveEvent(QEvent* e) {
     m_hintDelay.stop();
     QWidget::leaveEvent(e);
+    emit left();
 }
 
 void Picture::setPicture(const QImage& picture) {
@@ -187,14 +174,5 @@ void Picture::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, m_picture);
 }
 
-void Picture::mousePressEvent(QMouseEvent* e) {
-    emit mousePressed(e->button(), e->position().toPoint());
-}
-void Picture::mouseMoveEvent(QMouseEvent* e) {
-    emit mouseMoved(e->position().toPoint());
-}
-void Picture::mouseReleaseEvent(QMouseEvent* e) {
-    emit mouseReleased(e->button(), e->position().toPoint());
-}
 
 } // namespace quadrolix::ui

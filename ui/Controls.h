@@ -1,4 +1,5 @@
-// The main window's building blocks: the painted surface, text labels and picture controls.
+// The windows' building blocks: the painted surface, text labels and picture controls. All of
+// them offer their mouse events as signals, so each window decides what they do.
 #pragma once
 
 #include <QColor>
@@ -10,10 +11,29 @@
 
 namespace quadrolix::ui {
 
+// What the surface, the labels and the pictures share: their mouse events as signals, with the
+// position in the control's own coordinates and on the screen (where the event happened, not
+// where the pointer is by the time it is handled).
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+signals:
+    void mousePressed(Qt::MouseButton button, QPoint pos, QPoint screenPos);
+    void mouseMoved(QPoint pos, QPoint screenPos);
+    void mouseReleased(Qt::MouseButton button, QPoint pos, QPoint screenPos);
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+};
+
 // A full-window picture with a drawing surface (`Image1`): what is painted into it stays there
 // until it is painted over. The drawing surface has the display's density (see Paint.h): paint
 // into it in logical pixels with the routines of Paint.h or a QPainter.
-class Surface : public QWidget {
+class Surface : public PictureControl {
     Q_OBJECT
 public:
     explicit Surface(QWidget* parent, const QString& name);
@@ -26,16 +46,8 @@ public:
     // `Image2` is invisible).
     void setHasPicture(bool b) { m_hasPicture = b; }
 
-signals:
-    void mousePressed(Qt::MouseButton button, QPoint pos);
-    void mouseMoved(QPoint pos);
-    void mouseReleased(Qt::MouseButton button, QPoint pos);
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     QImage m_canvas;
@@ -43,8 +55,8 @@ private:
 };
 
 // A text label that sizes itself to its text (or wraps it in a fixed width), with a transparent
-// or an opaque background. Mouse events are offered as signals in the label's own coordinates.
-class Label : public QWidget {
+// or an opaque background.
+class Label : public PictureControl {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
@@ -58,7 +70,6 @@ public:
     void setBackground(QColor c);
     bool transparent() const { return m_transparent; }
     void setTransparent(bool b);
-    void setLabelFont(const QFont& f);
     // Word wrap within a fixed width; the height follows the text.
     void setWordWrap(bool wrap, int width);
     // A fixed box instead of sizing to the text: the text wraps inside it, aligned as given.
@@ -66,16 +77,8 @@ public:
     // The height of one line of text in a label of that font.
     static int lineHeight(const QFont& f);
 
-signals:
-    void mousePressed(Qt::MouseButton button, QPoint pos);
-    void mouseMoved(QPoint pos);
-    void mouseReleased(Qt::MouseButton button, QPoint pos);
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     void autoSize();
@@ -93,7 +96,7 @@ private:
 // A picture control: shows its picture with its transparent parts see-through and sizes itself
 // to it. Picture buttons are pictures with press and release handlers; the circular ones show a
 // hint after 400 ms for 1000 ms.
-class Picture : public QWidget {
+class Picture : public PictureControl {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QString& name, const QImage& picture);
@@ -109,18 +112,14 @@ public:
     QString hint() const { return m_hint; }
 
 signals:
-    void mousePressed(Qt::MouseButton button, QPoint pos);
-    void mouseMoved(QPoint pos);
-    void mouseReleased(Qt::MouseButton button, QPoint pos);
+    // The pointer has left the picture.
+    void left();
 
 protected:
     bool event(QEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     QImage m_picture;

@@ -2,18 +2,24 @@
 #include "Dialog.h"
 
 #include "Durations.h"
+#include "Pacer.h"
 #include "Paint.h"
 #include "Pictures.h"
-#include "Unit1.h"
+#include "Pointers.h"
+#include "WindowDrag.h"
 
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
 namespace quadrolix::ui {
 
-Dialog::Dialog(TForm1& main, const QString& name, QSize size, QColor colour, const QString& tile)
-    : QWidget(&main, Qt::Dialog | Qt::FramelessWindowHint), m_main(main) {
+DialogHost::~DialogHost() = default;
+
+Dialog::Dialog(DialogHost& host, const QString& name, QSize size, QColor colour,
+               const QString& tile)
+    : QWidget(&host.mainWindow(), Qt::Dialog | Qt::FramelessWindowHint), m_host(host) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(size);
@@ -26,7 +32,7 @@ Dialog::Dialog(TForm1& main, const QString& name, QSize size, QColor colour, con
     Image1->canvas().fill(colour);
     hintergrund(Image1->canvas(), m_tile);
     dragBy(Image1);
-    main.pointers().apply(this, Cursor::normal);
+    host.pointers().apply(this, Cursor::normal);
 }
 
 Dialog::~Dialog() {
@@ -44,7 +50,8 @@ void Dialog::centreOver(const QWidget* w) {
 }
 
 void Dialog::centreOnScreen() {
-    QScreen* s = m_main.screen() ? m_main.screen() : QGuiApplication::primaryScreen();
+    QWidget& main = m_host.mainWindow();
+    QScreen* s = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     const QRect a = s->geometry();
     move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2);
@@ -53,8 +60,7 @@ void Dialog::centreOnScreen() {
 void Dialog::zeigen() {
     FormShow();
     show();
-    raise();
-    activateWindow();
+    bringToFront();
 }
 
 void Dialog::schliessen() {
@@ -63,65 +69,59 @@ void Dialog::schliessen() {
     hide();
 }
 
-bool Dialog::waitWhileVisible() {
-    Pacer& pacer = m_main.pacer();
-    while (!isHidden()) {
-        if (pacer.terminating()) return false;
-        pacer.idle();
-    }
-    return !pacer.terminating();
+void Dialog::bringToFront() {
+    raise();
+    activateWindow();
 }
 
-void Dialog::Image1MouseDown(Qt::MouseButton button, QPoint) {
-    if (button == Qt::LeftButton) m_main.frame().festlegen(this);
+void Dialog::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous() && isHidden()) emit hidden();
 }
 
-void Dialog::Image1MouseMove(QPoint) {
-    if (m_main.frame().dragging()) m_main.frame().verschieben(this);
+void Dialog::Image1MouseDown(Qt::MouseButton button, QPoint, QPoint screenPos) {
+    if (button == Qt::LeftButton) m_host.drag().festlegen(this, screenPos);
 }
 
-void Dialog::Image1MouseUp(Qt::MouseButton, QPoint) {
-    if (!m_main.frame().dragging()) return;
-    m_main.frame().korr(this);
-    m_main.frame().endDrag();
+void Dialog::Image1MouseMove(QPoint, QPoint screenPos) {
+    if (m_host.drag().dragging()) m_host.drag().verschieben(this, screenPos);
 }
 
-void Dialog::dragBy(Label* l) {
-    connect(l, &Label::mousePressed, this, &Dialog::Image1MouseDown);
-    connect(l, &Label::mouseMoved, this, &Dialog::Image1MouseMove);
-    connect(l, &Label::mouseReleased, this, &Dialog::Image1MouseUp);
+void Dialog::Image1MouseUp(Qt::MouseButton, QPoint, QPoint) {
+    WindowDrag& drag = m_host.drag();
+    if (!drag.dragging()) return;
+    drag.korr(this);
+    drag.endDrag();
 }
 
-void Dialog::dragBy(Surface* s) {
-    connect(s, &Surface::mousePressed, this, &Dialog::Image1MouseDown);
-    connect(s, &Surface::mouseMoved, this, &Dialog::Image1MouseMove);
-    connect(s, &Surface::mouseReleased, this, &Dialog::Image1MouseUp);
+void Dialog::dragBy(PictureControl* c) {
+    connect(c, &PictureControl::mousePressed, this, &Dialog::Image1MouseDown);
+    connect(c, &PictureControl::mouseMoved, this, &Dialog::Image1MouseMove);
+    connect(c, &PictureControl::mouseReleased, this, &Dialog::Image1MouseUp);
 }
 
 Picture* Dialog::button(const QString& name, const QString& art, QPoint pos) {
     auto* b = new Picture(this, name, picture(art));
     b->move(pos);
-    m_main.pointers().apply(b, Cursor::hand);
+    m_host.pointers().apply(b, Cursor::hand);
     return b;
 }
 
-void Dialog::pressIn(QWidget* button, Qt::MouseButton mouseButton) {
-    if (mouseButton == Qt::LeftButton) button->move(button->pos() + QPoint(1, 1));
-}
-
-bool Dialog::takeBack(QObject* sender, QWidget* button, Qt::MouseButton mouseButton) {
-    if (mouseButton != Qt::LeftButton) return false;
-    if (sender == button) button->move(button->pos() - QPoint(1, 1));
-    return true;
+void Dialog::wireButton(Picture* b, std::function<void()> action) {
+    m_buttons.wire(b, leftButton, [this, action = std::move(action)](QObject*, Qt::MouseButton mb) {
+        if (mb != Qt::LeftButton) return;
+        buttonPause();
+        action();
+    });
 }
 
 void Dialog::buttonPause() {
-    m_main.pacer().pump();
-    m_main.pacer().sleep(ms::kDialogButtonPause);
+    m_host.pacer().pump();
+    m_host.pacer().sleep(ms::kDialogButtonPause);
 }
 
 void Dialog::FormKeyDown(QKeyEvent* e) {
-    m_main.input().beikey(e->key());
+    m_host.beikey(e->key());
 }
 
 void Dialog::keyPressEvent(QKeyEvent* e) {

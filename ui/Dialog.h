@@ -1,8 +1,9 @@
-// The base of the five small dialogs TForm2..TForm6: a borderless window of the main window
+// The base of the five small dialogs TForm2..TForm6: a borderless window over the main window
 // with a tiled background picture and a frame, centred where its caller wants it, dragged by
-// its background and labels, shown without blocking while its caller waits.
+// its background and labels, and its picture buttons pressed the program's one way.
 #pragma once
 
+#include "ButtonPress.h"
 #include "Controls.h"
 
 #include <QColor>
@@ -10,21 +11,39 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QKeyEvent;
+
+namespace quadrolix {
+class Pacer;
+}
 
 namespace quadrolix::ui {
 
-class TForm1;
+class Pointers;
+class WindowDrag;
+
+// What every dialog needs of the program around it.
+class DialogHost {
+public:
+    virtual ~DialogHost();
+    // The window the dialogs belong to (and stand over), and on whose screen they centre.
+    virtual QWidget& mainWindow() = 0;
+    virtual Pointers& pointers() = 0;
+    virtual Pacer& pacer() = 0;
+    virtual WindowDrag& drag() = 0;
+    // The keys a dialog leaves go to the main window's pointer keys.
+    virtual void beikey(int key) = 0;
+};
 
 class Dialog : public QWidget {
     Q_OBJECT
 public:
     // `size` is the outer size, `colour` the window's colour under the background picture,
     // `tile` the bitmap tiled over the whole client area from the top-left corner.
-    Dialog(TForm1& main, const QString& name, QSize size, QColor colour, const QString& tile);
+    Dialog(DialogHost& host, const QString& name, QSize size, QColor colour, const QString& tile);
     ~Dialog() override;
-
-    TForm1& main() { return m_main; }
 
     // The frame drawn into the background picture, in the active or inactive look.
     virtual void rahmen(bool active);
@@ -33,6 +52,10 @@ public:
     // and greys that dialog while it asks. Only the high-score dialog has a name field.
     virtual bool nameEntryShowing() const { return false; }
     virtual void setGreyCover(bool) {}
+    // Whether the main window hands its keys to this dialog while it is open: a question, a
+    // message or a result is answered by the keyboard even when the main window has the focus
+    // again; the high-score dialog is not (the main window's keys give it the focus).
+    virtual bool answersMainWindowKeys() const { return true; }
 
     // Centres the dialog over a window, or on the screen of the main window.
     void centreOver(const QWidget* w);
@@ -42,31 +65,35 @@ public:
     void zeigen();
     // Close: the dialog's own close step (FormClose), then hidden.
     void schliessen();
-    // Keeps the window live until the dialog is hidden; false when the program is ending
-    // meanwhile (the caller then reads no answer).
-    bool waitWhileVisible();
+    // Brings the dialog in front of the others and gives it the keys.
+    void bringToFront();
 
     // Dragging by the background and the labels, with the left button; any button ends it.
-    void Image1MouseDown(Qt::MouseButton button, QPoint pos);
-    void Image1MouseMove(QPoint pos);
-    void Image1MouseUp(Qt::MouseButton button, QPoint pos);
+    void Image1MouseDown(Qt::MouseButton button, QPoint pos, QPoint screenPos);
+    void Image1MouseMove(QPoint pos, QPoint screenPos);
+    void Image1MouseUp(Qt::MouseButton button, QPoint pos, QPoint screenPos);
 
     // The background picture, aligned to the whole client area.
     Surface* Image1;
 
+signals:
+    // The dialog has gone (closed or hidden by the program), not merely minimised with its
+    // main window.
+    void hidden();
+
 protected:
-    // Makes a label (or picture) start, follow and end a drag like the background.
-    void dragBy(Label* l);
-    void dragBy(Surface* s);
+    DialogHost& host() { return m_host; }
+    // Makes a label or picture start, follow and end a drag like the background.
+    void dragBy(PictureControl* c);
     // A picture button with the hand pointer at its place.
     Picture* button(const QString& name, const QString& art, QPoint pos);
-    // The pressed look of a dialog's buttons: a left press moves the button one pixel right and
-    // down; the release takes it back, but only when the release comes from the button itself.
-    // takeBack is false for any other than the left button (the release then does nothing).
-    static void pressIn(QWidget* button, Qt::MouseButton mouseButton);
-    static bool takeBack(QObject* sender, QWidget* button, Qt::MouseButton mouseButton);
-    // The short pause every dialog button takes before it acts, the window painting meanwhile.
+    // A button that acts on the left button's release, after the dialogs' short pause (the
+    // window painting meanwhile).
+    void wireButton(Picture* b, std::function<void()> action);
+    // The short pause every dialog button takes before it acts.
     void buttonPause();
+    // The dialog's picture buttons.
+    ButtonPress m_buttons;
 
     virtual void FormShow() {}
     virtual void FormClose() {}
@@ -76,12 +103,13 @@ protected:
 
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
     // The tile, kept while the dialog lives.
     QImage m_tile;
 
 private:
-    TForm1& m_main;
+    DialogHost& m_host;
 };
 
 } // namespace quadrolix::ui

@@ -14,12 +14,38 @@
 
 class QObject;
 
+namespace quadrolix {
+class Game;
+class Pacer;
+} // namespace quadrolix
+
 namespace quadrolix::ui {
 
-class TForm1;
+class Pointers;
+class ToolButtons;
+class WindowFrame;
 
 class InfoDocument {
 public:
+    // What opening the manual needs of the main window.
+    class Host {
+    public:
+        virtual ~Host();
+        virtual Pointers& pointers() = 0;
+        virtual Pacer& pacer() = 0;
+        virtual void kursor() = 0;
+        virtual const Game& game() = 0;
+        // The manual, as a path from the current folder.
+        virtual QString documentPath() const = 0;
+        // The button group around the failure message, and the message itself (no title):
+        // false when the program ends before it is acknowledged.
+        virtual void vorher(bool keepWindowButtons) = 0;
+        virtual void nachher() = 0;
+        virtual bool message(const QString& line1, int top, const QString& line2) = 0;
+        // The document could not be opened: the info button is gone for the rest of the run.
+        virtual void dropInfoDocument() = 0;
+    };
+
     // What the info button needs of the desktop. The program uses the platform's services and
     // the real clock; tests put their own in.
     struct Desktop {
@@ -30,11 +56,8 @@ public:
         std::function<qint64()> clockMs; // empty: the time since the program started
     };
 
-    explicit InfoDocument(TForm1& form);
+    InfoDocument(Host& host, WindowFrame& frame, ToolButtons& tools);
 
-    // Connects the info button, the portrait and the version label, and makes the info
-    // button's release reachable by name for the keyboard.
-    void wire();
     void setDesktop(Desktop desktop) { m_desktop = std::move(desktop); }
 
     // The info button's release.
@@ -52,7 +75,9 @@ private:
     void failed(const QString& name);
     qint64 now() const;
 
-    TForm1& m_form;
+    Host& m_host;
+    WindowFrame& m_frame;
+    ToolButtons& m_tools;
     Desktop m_desktop;
     QElapsedTimer m_clock;
 };

@@ -1,11 +1,16 @@
 // The main window as the rules see it.
 #include "MainView.h"
 
+#include "BoardInput.h"
 #include "Colours.h"
+#include "Controls.h"
+#include "Game.h"
+#include "Pacer.h"
 #include "Paint.h"
 #include "Pictures.h"
+#include "Pointers.h"
 #include "Scoreboard.h"
-#include "Unit1.h"
+#include "ToolButtons.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -50,43 +55,142 @@ QRegion bandRegion(const std::vector<QRect>& band) {
     return region;
 }
 
+MainView::Host::~Host() = default;
+
+MainView::MainView(Host& host, ToolButtons& tools, BoardInput& input, const Controls& controls)
+    : m_host(host), m_tools(tools), m_input(input), m_c(controls) {}
+
 // --- Painting the board picture ----------------------------------------------------------
 
+void MainView::loadCell() {
+    m_cell = picture(QStringLiteral("cll"));
+}
+
+void MainView::freeCell() {
+    m_cell = QImage();
+}
+
 void MainView::hintergrund(const QString& hf) {
-    ui::hintergrund(m_form.Image1->canvas(), picture(hf));
-    m_form.Image1->update();
+    ui::hintergrund(m_c.Image1->canvas(), picture(hf));
+    m_c.Image1->update();
+}
+
+void MainView::graurand(bool active) {
+    ui::graurand(m_c.Image1->canvas(), active);
+    // Only the frame's two rings of 6 pixels change: the rest of the window is not repainted.
+    const QRect all = m_c.Image1->rect();
+    m_c.Image1->update(QRegion(all) - QRegion(all.adjusted(12, 12, -12, -12)));
 }
 
 void MainView::aussen(QColor c) {
     // The outline bits of every shape, the cross included, are in the side bytes from the
     // board's reset on; painting the band is all that is left to do here.
     m_outline = c;
-    paintBand(m_form.Image1->canvas(), m_band, c);
-    m_form.Image1->update(m_bandRegion);
+    paintBand(m_c.Image1->canvas(), m_band, c);
+    m_c.Image1->update(m_bandRegion);
 }
 
 void MainView::hellgitt() {
-    const Game& game = m_form.game();
+    const Game& game = m_host.game();
     const Geometry& g = game.geometry();
-    ui::hellgitt(m_form.Image1->canvas(), game.board(), g, gridColour(m_form.optionen().hell));
+    ui::hellgitt(m_c.Image1->canvas(), game.board(), g, gridColour(m_host.hell()));
     // The grid lines lie on the board's dots, the last column's and row's included.
-    m_form.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)), QPoint(g.dotX(game.board().columns()),
+    m_c.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)), QPoint(g.dotX(game.board().columns()),
                                                                      g.dotY(game.board().rows()))));
 }
 
+// --- The side panel ------------------------------------------------------------------------
+
+void MainView::showActive(bool active) {
+    m_c.Label3->setColour(active ? kTitleActive : kTitleInactive);
+    m_c.Label4->setColour(active ? kVersionActive : kVersionInactive);
+    fontdrei(active ? kBoardSideText : kBoardSideInactive);
+    graurand(active);
+    aussen(active ? m_activeOutline : kOutlineInactive);
+}
+
+void MainView::lightTitle() {
+    m_c.Label3->setColour(kTitleActive);
+}
+
+bool MainView::lit() const {
+    return m_c.Label3->colour() == kTitleActive;
+}
+
+void MainView::siehdrei(bool b) {
+    for (Label* l : {m_c.Label1, m_c.Label9, m_c.Label10, m_c.Label17})
+        l->setVisible(b);
+}
+
+void MainView::fontdrei(QColor c) {
+    for (Label* l : {m_c.Label1, m_c.Label9, m_c.Label10, m_c.Label17})
+        l->setColour(c);
+}
+
+void MainView::showMode(const QString& name, QColor colour) {
+    Label* l = m_c.Label13;
+    l->setColour(colour);
+    l->setText(name);
+    l->move(m_c.Label12->x() + (m_c.Label12->width() - l->width()) / 2, l->y());
+}
+
+QString MainView::modeName() const {
+    return m_c.Label13->text();
+}
+
+QColor MainView::modeColour() const {
+    return m_c.Label13->colour();
+}
+
+void MainView::detweg() {
+    m_c.det->hide();
+}
+
+void MainView::showVersion(const QString& version) {
+    m_c.Label4->setText(m_c.Label4->text() + version);
+}
+
+void MainView::onMakerClick(std::function<void()> click) {
+    for (PictureControl* c : std::initializer_list<PictureControl*>{m_c.det, m_c.Label4})
+        QObject::connect(c, &PictureControl::mouseReleased, c, [c, click](Qt::MouseButton b, QPoint p) {
+            if (b == Qt::LeftButton && c->rect().contains(p)) click();
+        });
+}
+
+void MainView::showOverlay() {
+    m_c.Image2->show();
+    kursor();
+}
+
+void MainView::hideOverlay() {
+    m_c.Image2->hide();
+    kursor();
+}
+
+bool MainView::overlayShown() const {
+    return !m_c.Image2->isHidden();
+}
+
+void MainView::onOverlayPress(std::function<void()> press) {
+    QObject::connect(m_c.Image2, &PictureControl::mousePressed, m_c.Image2,
+                     [press = std::move(press)] { press(); });
+}
+
+// --- The board ---------------------------------------------------------------------------
+
 void MainView::paintBackground() {
     hintergrund(QStringLiteral("hig"));
-    m_form.frame().graurand(true);
+    graurand(true);
 }
 
 void MainView::setBoxCountCaption(const std::string& text) {
-    m_form.Label1->setText(QString::fromStdString(text));
+    m_c.Label1->setText(QString::fromStdString(text));
 }
 
 void MainView::paintBoard() {
-    TForm1& f = m_form;
-    const Board& b = f.game().board();
-    const Geometry& g = f.game().geometry();
+    Controls& f = m_c;
+    const Board& b = m_host.game().board();
+    const Geometry& g = m_host.game().geometry();
     const int shape = b.shape();
     // The box-count caption above the board's first full row of boxes; the free-box count on
     // the same line.
@@ -96,7 +200,7 @@ void MainView::paintBoard() {
     f.Label1->move(left, g.y0 - f.Label1->height() - 7);
     f.Label9->move(f.Label9->x(), f.Label1->y());
     // The boxes and the outline.
-    paintCells(f.Image1->canvas(), b, g, f.zelle());
+    paintCells(f.Image1->canvas(), b, g, m_cell);
     m_band = outlineBand(b, g);
     m_bandRegion = bandRegion(m_band);
     m_activeOutline = kOutlineActive;
@@ -113,12 +217,12 @@ void MainView::paintBoard() {
     f.Label17->move(f.Label10->x() + f.Label10->width(), f.Label10->y());
     // The grid lines in the current brightness.
     hellgitt();
-    if (f.QWidget::isVisible()) f.Image1->repaint();
+    if (m_host.window().isVisible()) f.Image1->repaint();
 }
 
 void MainView::paintLine(int x1, int y1, int x2, int y2, Rgb colour) {
-    line(m_form.Image1->canvas(), x1, y1, x2, y2, rgb(colour));
-    m_form.Image1->update(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+    line(m_c.Image1->canvas(), x1, y1, x2, y2, rgb(colour));
+    m_c.Image1->update(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                                 QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
@@ -132,14 +236,14 @@ void MainView::paintBox(int x, int y, BoxPicture p) {
         img = picture(QStringLiteral("rot"));
         break;
     case BoxPicture::playerStar:
-        img = m_form.grueng->picture();
+        img = m_c.grueng->picture();
         break;
     case BoxPicture::computerStar:
-        img = m_form.rotg->picture();
+        img = m_c.rotg->picture();
         break;
     }
-    QPainter(&m_form.Image1->canvas()).drawImage(x, y, img);
-    m_form.Image1->update(QRect(QPoint(x, y), logicalSize(img)));
+    QPainter(&m_c.Image1->canvas()).drawImage(x, y, img);
+    m_c.Image1->update(QRect(QPoint(x, y), logicalSize(img)));
 }
 
 // --- The rest of the view -----------------------------------------------------------------
@@ -147,29 +251,20 @@ void MainView::paintBox(int x, int y, BoxPicture p) {
 QWidget* MainView::widgetOf(Control control) const {
     switch (control) {
     case Control::senk:
-        return m_form.senk;
+        return m_input.preview(true);
     case Control::waag:
-        return m_form.waag;
-    case Control::dummy:
-        return m_form.dummy;
-    case Control::letzte:
-        return m_form.letzte;
-    case Control::letz2:
-        return m_form.letz2;
-    case Control::abb:
-        return m_form.abb;
-    case Control::abbg:
-        return m_form.abbg;
+        return m_input.preview(false);
     case Control::mindestens:
-        return m_form.mindestens;
+        return m_c.mindestens;
     case Control::Label16:
-        return m_form.Label16;
+        return m_c.Label16;
+    default:
+        return m_tools.control(control);
     }
-    return nullptr;
 }
 
 Label* MainView::nameLabel(NameLabel l) const {
-    return l == NameLabel::Label5 ? m_form.Label5 : m_form.Label6;
+    return l == NameLabel::Label5 ? m_c.Label5 : m_c.Label6;
 }
 
 void MainView::setVisible(Control control, bool visible) {
@@ -185,19 +280,15 @@ void MainView::moveTo(Control control, int left, int top) {
 }
 
 void MainView::loadLineImages(bool computer) {
-    m_form.waag->setPicture(picture(computer ? QStringLiteral("swr") : QStringLiteral("swg")));
-    m_form.senk->setPicture(picture(computer ? QStringLiteral("ssr") : QStringLiteral("ssg")));
+    m_input.loadLineImages(computer);
 }
 
 void MainView::loadLinePointer() {
-    Pointers& p = m_form.pointers();
-    p.registerStatic(Cursor::line, pointerResource(QStringLiteral("pfg")));
-    p.apply(m_form.senk, Cursor::line);
-    p.apply(m_form.waag, Cursor::line);
+    m_input.loadLinePointer();
 }
 
 void MainView::loadMarker(bool horizontal) {
-    m_form.dummy->setPicture(picture(horizontal ? QStringLiteral("glbw") : QStringLiteral("glbs")));
+    m_tools.loadMarker(horizontal);
 }
 
 void MainView::setLabelOpaque(NameLabel label, bool opaque) {
@@ -213,19 +304,19 @@ void MainView::setLabelBackground(NameLabel label, Rgb colour) {
 }
 
 void MainView::startTimer2(int intervalMs) {
-    m_form.timer2().start(intervalMs);
+    m_host.startTimer2(intervalMs);
 }
 
 void MainView::stopTimer2() {
-    m_form.timer2().stop();
+    m_host.stopTimer2();
 }
 
 void MainView::setScreenPointer(Cursor shape) {
-    m_form.pointers().setOverride(shape);
+    m_host.pointers().setOverride(shape);
 }
 
 void MainView::setWindowPointer(Cursor shape) {
-    m_form.pointers().apply(m_form.Image1, shape);
+    m_host.pointers().apply(m_c.Image1, shape);
 }
 
 void MainView::kursor() {
@@ -234,7 +325,7 @@ void MainView::kursor() {
     const QPoint global = QCursor::pos();
     QCursor::setPos(global);
     QWidget* under = QApplication::widgetAt(global);
-    if (!under || under->window() != &m_form) return;
+    if (!under || under->window() != &m_host.window()) return;
     QCoreApplication::postEvent(
         under, new QMouseEvent(QEvent::MouseMove, under->mapFromGlobal(QPointF(global)),
                                QPointF(global), Qt::NoButton, QGuiApplication::mouseButtons(),
@@ -242,35 +333,35 @@ void MainView::kursor() {
 }
 
 void MainView::bd(const Scoreboard& s) {
-    TForm1& f = m_form;
+    Controls& f = m_c;
     f.mindestens->setText(QString::fromStdString(s.mindestens));
     f.mindestens->move(f.Label5->x() + (f.Label5->width() - f.mindestens->width()) / 2,
                        f.mindestens->y());
     f.Label7->setText(QString::fromStdString(s.label7));
     f.Label8->setText(QString::fromStdString(s.label8));
     f.Label9->setText(QString::fromStdString(s.label9));
-    const Board& b = f.game().board();
-    const Geometry& g = f.game().geometry();
+    const Board& b = m_host.game().board();
+    const Geometry& g = m_host.game().geometry();
     f.Label9->move(label9Left(b.shape(), g.x0, g.w, b.columns(), f.Label9->width()), f.Label9->y());
 }
 
 // --- Bonus stars --------------------------------------------------------------------------
 
 void MainView::drawOnBoard(int x, int y, const QImage& img) {
-    QPainter(&m_form.Image1->canvas()).drawImage(x, y, img);
-    m_form.Image1->update(QRect(QPoint(x, y), img.size()));
+    QPainter(&m_c.Image1->canvas()).drawImage(x, y, img);
+    m_c.Image1->update(QRect(QPoint(x, y), img.size()));
 }
 
 void MainView::hideRts() {
-    m_form.rts->hide();
+    m_tools.hideRts();
 }
 
 void MainView::paintBonusStar(int x, int y) {
-    drawOnBoard(x, y, m_form.bst->picture());
+    drawOnBoard(x, y, m_c.bst->picture());
 }
 
 void MainView::paintEmptyBox(int x, int y) {
-    drawOnBoard(x, y, m_form.zelle());
+    drawOnBoard(x, y, m_cell);
 }
 
 } // namespace quadrolix::ui

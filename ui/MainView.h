@@ -1,5 +1,6 @@
-// The main window as the rules see it: every GameView, EndOfGameView and BonusView call done on
-// TForm1's controls, its board picture and its dialogs.
+// The main window as the rules see it: every GameView, EndOfGameView and BonusView call, done on
+// the board picture and the side panel (this part's own controls), on the buttons and
+// previews through their owners, and on the dialogs through the main window.
 #pragma once
 
 #include "BonusStars.h"
@@ -14,14 +15,26 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
 
+namespace quadrolix {
+class Game;
+class Pacer;
+} // namespace quadrolix
+
 namespace quadrolix::ui {
 
+class BoardInput;
 class Label;
-class TForm1;
+class Picture;
+class Pointers;
+class Surface;
+class TForm6;
+class ToolButtons;
 
 // The pixels of an outline band (rows of one-pixel-high runs, as outlineBand gives them) as a
 // region of few rectangles: rows with the same runs as the row above become one taller
@@ -30,11 +43,72 @@ QRegion bandRegion(const std::vector<QRect>& band);
 
 class MainView : public GameView, public EndOfGameView, public BonusView {
 public:
-    explicit MainView(TForm1& form) : m_form(form) {}
+    // What the view needs of the main window.
+    class Host {
+    public:
+        virtual ~Host();
+        virtual QWidget& window() = 0;
+        virtual const Game& game() const = 0;
+        virtual Pacer& pacer() = 0;
+        virtual Pointers& pointers() = 0;
+        virtual int hell() const = 0;
+        virtual bool infoDocument() const = 0;
+        // Timer2 (the player's name plate blinking) and Timer1 (the start arrows, the
+        // winner's star ring).
+        virtual void startTimer2(int intervalMs) = 0;
+        virtual void stopTimer2() = 0;
+        virtual void setTimer1Handler(Timer1Handler handler) = 0;
+        virtual void startTimer1(int intervalMs) = 0;
+        virtual void stopTimer1() = 0;
+        virtual bool timer1Stopped() const = 0;
+        // The end of a game's two dialogs: the high-score dialog to fill, and asking both.
+        virtual TForm6& highScoreDialog() = 0;
+        virtual bool listShowing() const = 0;
+        virtual std::optional<ListClosed> askHighScores(std::uint16_t lastGamePoints) = 0;
+        virtual bool askResult() = 0;
+    };
+
+    // The board picture, the overlay and the side panel, made by the main window in its
+    // stacking order.
+    struct Controls {
+        Surface* Image1;
+        Label* Label1;
+        Label* Label2;
+        Label* Label3;
+        Label* Label5;
+        Label* Label6;
+        Label* Label7;
+        Label* Label8;
+        Label* Label9;
+        Label* Label10;
+        Label* Label17;
+        Label* Label11;
+        Picture* rahmen;
+        Label* Label12;
+        Label* Label13;
+        Picture* det;
+        Label* Label4;
+        Label* Label14;
+        Label* Label15;
+        Label* Label16;
+        Picture* bst;
+        Picture* rotg;
+        Picture* grueng;
+        Label* mindestens;
+        Surface* Image2;
+    };
+
+    MainView(Host& host, ToolButtons& tools, BoardInput& input, const Controls& controls);
 
     // --- Painting the board picture -------------------------------------------------------
+    // The empty-box picture "cll", loaded at start-up and freed at shutdown.
+    void loadCell();
+    void freeCell();
+    const QImage& zelle() const { return m_cell; }
     // Tiles the picture hf over the board picture.
     void hintergrund(const QString& hf);
+    // The main window's frame on its board picture, active or inactive colours.
+    void graurand(bool active);
     // Redraws the board's outline band in this colour.
     void aussen(QColor c);
     QColor outlineColour() const { return m_outline; }
@@ -43,6 +117,34 @@ public:
     QColor activeOutline() const { return m_activeOutline; }
     // The grid lines in the current brightness.
     void hellgitt();
+
+    // --- The side panel -------------------------------------------------------------------
+    // The active or inactive look of the title, the version, the captions, the frame and the
+    // outline.
+    void showActive(bool active);
+    void lightTitle();
+    bool lit() const;
+    // siehdrei / fontdrei: the four captions round the board shown or hidden, and their colour.
+    void siehdrei(bool b);
+    void fontdrei(QColor c);
+    // The computer mode's name under its caption, in the mode's colour.
+    void showMode(const QString& name, QColor colour);
+    QString modeName() const;
+    QColor modeColour() const;
+    // detweg: the portrait goes when the first game starts.
+    void detweg();
+    // The version after the version label's designed caption.
+    void showVersion(const QString& version);
+    // The portrait and the version label open the maker's page with a click (the left button
+    // pressed and released over the control).
+    void onMakerClick(std::function<void()> click);
+    // The blocking overlay over the window: blau shows it; notblau hides it unless the
+    // high-score dialog is open.
+    void showOverlay();
+    void hideOverlay();
+    bool overlayShown() const;
+    // A press on the overlay.
+    void onOverlayPress(std::function<void()> press);
 
     // --- GameView --------------------------------------------------------------------------
     void paintLine(int x1, int y1, int x2, int y2, Rgb colour) override;
@@ -96,9 +198,6 @@ public:
 
     // Timery: one step of the four highlighted stars round the ring.
     void Timery();
-    // The ring as it was last drawn: its twenty points and where the running stars stand.
-    const std::array<RingPoint, kRingPoints>& ringPoints() const { return m_ringPoints; }
-    const StarRing& ring() const { return m_ring; }
 
 private:
     static QImage ringStar(bool highlighted);
@@ -107,7 +206,11 @@ private:
     QWidget* widgetOf(Control control) const;
     Label* nameLabel(NameLabel l) const;
 
-    TForm1& m_form;
+    Host& m_host;
+    ToolButtons& m_tools;
+    BoardInput& m_input;
+    Controls m_c;
+    QImage m_cell; // "cll", the empty-box picture
     std::vector<QRect> m_band; // the outline band of the current board
     QRegion m_bandRegion;      // its pixels, for repainting
     QColor m_outline;

@@ -3,10 +3,11 @@
 #include "MainView.h"
 
 #include "Colours.h"
+#include "Controls.h"
 #include "Durations.h"
+#include "Pacer.h"
 #include "Pictures.h"
-#include "Unit1.h"
-#include "Unit4.h"
+#include "ToolButtons.h"
 #include "Unit6.h"
 
 #include <QPainter>
@@ -25,41 +26,25 @@ void MainView::aussen(Rgb colour) {
 }
 
 void MainView::blau() {
-    m_form.blau();
+    showOverlay();
 }
 
 void MainView::notblau() {
-    m_form.notblau();
+    // The high-score dialog keeps the overlay while it is open.
+    if (m_host.listShowing()) return;
+    hideOverlay();
 }
 
 void MainView::hideToolButton(ToolButton button) {
-    TForm1& f = m_form;
-    switch (button) {
-    case ToolButton::uhr:
-        f.uhr->hide();
-        break;
-    case ToolButton::helli:
-        f.helli->hide();
-        break;
-    case ToolButton::frage:
-        f.frage->hide();
-        break;
-    case ToolButton::best:
-        f.best->hide();
-        break;
-    }
+    m_tools.hideToolButton(button);
 }
 
 void MainView::showIdleToolButtons() {
-    TForm1& f = m_form;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.uhr, f.helli, f.gtt, f.bonus, f.stat,
-                                                      f.best, f.start, f.unt, f.rts})
-        w->show();
-    f.frage->setVisible(f.infoDocument());
+    m_tools.showIdle(m_host.infoDocument());
 }
 
 void MainView::showLabel11(std::u16string_view text) {
-    TForm1& f = m_form;
+    Controls& f = m_c;
     f.Label11->setText(q(text));
     f.Label11->show();
     f.rahmen->move(f.Label11->pos() - QPoint(8, 8));
@@ -67,20 +52,20 @@ void MainView::showLabel11(std::u16string_view text) {
 }
 
 void MainView::hideLabel11() {
-    m_form.Label11->hide();
-    m_form.rahmen->hide();
+    m_c.Label11->hide();
+    m_c.rahmen->hide();
 }
 
 void MainView::letzvisible() {
-    m_form.letzvisible();
+    m_tools.letzvisible();
 }
 
 void MainView::setTimer1Handler(Timer1Handler handler) {
-    m_form.setTimer1Handler(handler);
+    m_host.setTimer1Handler(handler);
 }
 
 void MainView::startTimer1(int intervalMs) {
-    m_form.startTimer1(intervalMs);
+    m_host.startTimer1(intervalMs);
 }
 
 // --- The winner's star ring ------------------------------------------------------------------
@@ -92,12 +77,12 @@ QImage MainView::ringStar(bool highlighted) {
 void MainView::drawRingStar(int point, bool highlighted) {
     const RingPoint p = m_ringPoints[std::size_t(point)];
     const QImage& star = highlighted ? m_st2 : m_stn;
-    QPainter(&m_form.Image1->canvas()).drawImage(p.x, p.y, star);
-    m_form.Image1->update(QRect(QPoint(p.x, p.y), star.size()));
+    QPainter(&m_c.Image1->canvas()).drawImage(p.x, p.y, star);
+    m_c.Image1->update(QRect(QPoint(p.x, p.y), star.size()));
 }
 
 void MainView::sterne(PointsLabel label) {
-    TForm1& f = m_form;
+    Controls& f = m_c;
     const Label* lb = label == PointsLabel::Label7 ? f.Label7 : f.Label8;
     m_ringPoints = quadrolix::ringPoints({lb->x(), lb->y(), lb->width(), lb->height()});
     // What the ring covers, to be put back when it goes.
@@ -105,22 +90,22 @@ void MainView::sterne(PointsLabel label) {
     m_ringBackground = f.Image1->canvas().copy(r.left, r.top, r.width, r.height);
     for (int k = 0; k < kRingPoints; ++k)
         drawRingStar(k, false);
-    if (f.timer1Stopped()) {
+    if (m_host.timer1Stopped()) {
         m_ring.start();
-        f.setTimer1Handler(Timer1Handler::starRing);
-        f.startTimer1(ms::kStarRingStep);
+        m_host.setTimer1Handler(Timer1Handler::starRing);
+        m_host.startTimer1(ms::kStarRingStep);
     }
 }
 
 void MainView::Timery() {
     for (const StarRing::Draw& d : m_ring.tick())
         drawRingStar(d.point, d.highlighted);
-    m_form.pacer().pump();
+    m_host.pacer().pump();
 }
 
 void MainView::weg() {
-    TForm1& f = m_form;
-    f.stopTimer1();
+    Controls& f = m_c;
+    m_host.stopTimer1();
     if (m_ringBackground.isNull()) return;
     const QPoint at(m_ringPoints[0].x, m_ringPoints[0].y);
     QPainter(&f.Image1->canvas()).drawImage(at, m_ringBackground);
@@ -130,48 +115,42 @@ void MainView::weg() {
 // --- The dialogs -------------------------------------------------------------------------------
 
 void MainView::fuer6() {
-    m_form.form6().fuer6();
+    m_host.highScoreDialog().fuer6();
 }
 
 void MainView::setWinnerCaption(std::u16string_view code) {
-    m_form.form6().PC->setText(q(code));
+    m_host.highScoreDialog().PC->setText(q(code));
 }
 
 void MainView::resetNameEntry() {
-    TForm6& d = m_form.form6();
+    TForm6& d = m_host.highScoreDialog();
     d.Label2->show();
     d.Edit1->clear();
     d.Edit1->hide();
 }
 
 void MainView::showListLines(const HighScoreList& lines) {
-    m_form.form6().setLines(lines);
+    m_host.highScoreDialog().setLines(lines);
 }
 
 void MainView::showNameFieldAt(int line) {
-    m_form.form6().nameFieldAt(line);
+    m_host.highScoreDialog().nameFieldAt(line);
 }
 
 void MainView::setStatusLine(const StatusLine& status) {
-    m_form.form6().setStatus(q(status.text), status.placed);
+    m_host.highScoreDialog().setStatus(q(status.text), status.placed);
 }
 
 std::optional<ListClosed> MainView::askHighScores(std::uint16_t lastGamePoints) {
-    TForm6& d = m_form.form6();
-    d.setLastGamePoints(lastGamePoints);
-    d.zeigen();
-    if (!d.waitWhileVisible()) return std::nullopt;
-    return d.cancelled() ? ListClosed::cancelled : ListClosed::kept;
+    return m_host.askHighScores(lastGamePoints);
 }
 
 std::u16string MainView::nameFieldText() const {
-    return m_form.form6().Edit1->text().toStdU16String();
+    return m_host.highScoreDialog().Edit1->text().toStdU16String();
 }
 
 bool MainView::askResult() {
-    TForm4& d = m_form.form4();
-    d.zeigen();
-    return d.waitWhileVisible() && d.acknowledged();
+    return m_host.askResult();
 }
 
 } // namespace quadrolix::ui

@@ -93,6 +93,11 @@ void Pointers::showOverride(const QCursor& c) {
 }
 
 void Pointers::setOverride(Cursor number) {
+    if (busy() && !isBusy(number) && m_beforeIdle && !m_goingIdle) {
+        m_goingIdle = true;
+        m_beforeIdle();
+        m_goingIdle = false;
+    }
     m_timer.stop();
     m_override = number;
     m_frame = 0;

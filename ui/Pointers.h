@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -73,13 +74,13 @@ public:
 
     // The program is busy while the pointer is hidden or one of the two busy animations runs;
     // the board and the buttons then ignore the mouse.
-    bool busy() const {
-        return m_override == Cursor::hidden || m_override == Cursor::opening ||
-               m_override == Cursor::thinking;
+    bool busy() const { return isBusy(m_override); }
+    static bool isBusy(Cursor c) {
+        return c == Cursor::hidden || c == Cursor::opening || c == Cursor::thinking;
     }
-
-    // The frame of the running override animation (for tests and the pointer's own timer).
-    int animationFrame() const { return m_frame; }
+    // What runs when the program stops being busy, before it is idle: the window handles the
+    // input that arrived meanwhile while the busy state still refuses it.
+    void setBeforeIdle(std::function<void()> beforeIdle) { m_beforeIdle = std::move(beforeIdle); }
 
 private:
     void showOverride(const QCursor& c);
@@ -88,6 +89,8 @@ private:
     std::map<Cursor, QCursor> m_static;
     std::map<Cursor, AnimatedPointer> m_animated;
     Cursor m_override = Cursor::standard;
+    std::function<void()> m_beforeIdle;
+    bool m_goingIdle = false;
     bool m_overrideShown = false;
     int m_frame = 0;
     QTimer m_timer;

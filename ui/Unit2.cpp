@@ -4,8 +4,9 @@
 #include "Colours.h"
 #include "Durations.h"
 #include "Fonts.h"
+#include "Pacer.h"
 #include "Paint.h"
-#include "Unit1.h"
+#include "Pointers.h"
 
 #include <QKeyEvent>
 
@@ -18,9 +19,12 @@ constexpr int kButtonTop = 160;
 constexpr int kButtonMargin = 52;
 } // namespace
 
-TForm2::TForm2(TForm1& main)
-    : Dialog(main, QStringLiteral("Form2"), QSize(kWidth, kHeight), kWindowGrey,
-             QStringLiteral("hig")) {
+TForm2::Host::~Host() = default;
+
+TForm2::TForm2(DialogHost& host, Host& needs)
+    : Dialog(host, QStringLiteral("Form2"), QSize(kWidth, kHeight), kWindowGrey,
+             QStringLiteral("hig")),
+      m_needs(needs) {
     Label2 = new Label(this, QStringLiteral("Label2"), QString(), tahoma(19, true), Qt::white);
     Label2->setBackground(Qt::white);
     Label2->move(0, 20);
@@ -36,58 +40,31 @@ TForm2::TForm2(TForm1& main)
     ok = button(QStringLiteral("ok"), QStringLiteral("ok"), QPoint(0, kButtonTop));
     ok->move(kWidth - kButtonMargin - ok->width(), kButtonTop);
     rahmen(true);
-    for (Label* l : {Label1, Label2})
-        dragBy(l);
-    connect(Image3, &Picture::mousePressed, this, &Dialog::Image1MouseDown);
-    connect(Image3, &Picture::mouseMoved, this, &Dialog::Image1MouseMove);
-    connect(Image3, &Picture::mouseReleased, this, &Dialog::Image1MouseUp);
-    for (Picture* b : {aus, ok})
-        connect(b, &Picture::mousePressed, this,
-                [this, b](Qt::MouseButton button, QPoint) { ausMouseDown(b, button); });
-    connect(aus, &Picture::mouseReleased, this,
-            [this](Qt::MouseButton button, QPoint) { ausMouseUp(aus, button); });
-    connect(ok, &Picture::mouseReleased, this,
-            [this](Qt::MouseButton button, QPoint) { okMouseUp(ok, button); });
+    for (PictureControl* c : std::initializer_list<PictureControl*>{Label1, Label2, Image3})
+        dragBy(c);
+    wireButton(aus, [this] { answer(false); });
+    wireButton(ok, [this] { answer(true); });
 }
 
-std::optional<bool> TForm2::fragen(const QString& question, const QString& title,
-                                   QColor titleColour, bool titleOpaque) {
-    bestaetigt = false;
-    Label1->setText(question);
-    Label2->setText(title);
-    Label2->setColour(titleColour);
-    Label2->setTransparent(!titleOpaque);
+void TForm2::fragen(const Question& q) {
+    m_bestaetigt = false;
+    Label1->setText(q.text);
+    Label2->setText(q.title);
+    Label2->setColour(q.titleColour);
+    Label2->setTransparent(!q.titleOpaque);
     Label2->move((width() - Label2->width()) / 2, Label2->y());
-    zeigen();
-    if (!waitWhileVisible()) return std::nullopt;
-    return bestaetigt;
+    if (!q.titleOpaque) return;
+    // The band under the opaque title in the background's brush, white.
+    const QRect band(Label2->x(), Label2->y() + Label2->height(), Label2->width(), 3);
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        line(Image1->canvas(), band.left(), y, band.right() + 1, y, Qt::white);
+    Image1->update(band);
 }
 
 void TForm2::FormShow() {
-    main().pointers().setOverride(Cursor::standard);
-    main().game().l5();
-    const Dialog* list = main().highScoreDialog();
-    centreOver(list && list->isVisible() ? static_cast<const QWidget*>(list) : &main());
-}
-
-void TForm2::ausMouseDown(QWidget* sender, Qt::MouseButton button) {
-    pressIn(sender, button);
-}
-
-void TForm2::ausMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (!takeBack(sender, aus, button)) return;
-    buttonPause();
-    main().pointers().setOverride(Cursor::hidden);
-    bestaetigt = false;
-    schliessen();
-}
-
-void TForm2::okMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (!takeBack(sender, ok, button)) return;
-    buttonPause();
-    bestaetigt = true;
-    main().pointers().setOverride(Cursor::hidden);
-    schliessen();
+    host().pointers().setOverride(Cursor::standard);
+    m_needs.l5();
+    centreOver(&m_needs.questionParent());
 }
 
 void TForm2::FormKeyUp(QKeyEvent* e) {
@@ -98,15 +75,15 @@ void TForm2::FormKeyUp(QKeyEvent* e) {
 }
 
 void TForm2::answer(bool yes) {
-    bestaetigt = yes;
-    main().pointers().setOverride(Cursor::hidden);
+    m_bestaetigt = yes;
+    host().pointers().setOverride(Cursor::hidden);
     schliessen();
 }
 
 void TForm2::FormClose() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    main().pacer().pump();
-    main().nachher();
+    host().pacer().pump();
+    m_needs.nachher();
 }
 
 } // namespace quadrolix::ui

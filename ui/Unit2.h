@@ -1,9 +1,8 @@
-// TForm2, the confirmation dialog: a question with OK and cancel, answered through a flag.
+// TForm2, the confirmation dialog: a question with OK and cancel; its answer is read once it
+// has gone.
 #pragma once
 
 #include "Dialog.h"
-
-#include <optional>
 
 namespace quadrolix::ui {
 
@@ -18,29 +17,44 @@ inline const QString kTitleEndGame = QStringLiteral("Dieses Spiel beenden");
 inline const QString kTitleEndProgram = QStringLiteral(" Programm beenden ");
 inline const QString kTitleDeleteList = QStringLiteral("Liste löschen");
 
+// One use of the dialog: the question, the title and its colour; an opaque title stands on
+// white, with the band of three pixels under it filled white too.
+struct Question {
+    QString text;
+    QString title;
+    QColor titleColour;
+    bool titleOpaque = false;
+};
+
 class TForm2 : public Dialog {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& main);
+    // What the confirmation needs of the main window.
+    class Host {
+    public:
+        virtual ~Host();
+        // l5: the player's name plate stops blinking while the question is open.
+        virtual void l5() = 0;
+        // nachher: the tool buttons and the captions come back as the question goes.
+        virtual void nachher() = 0;
+        // The window the question stands over: the high-score list while it is open, else the
+        // main window.
+        virtual const QWidget& questionParent() const = 0;
+    };
 
-    // The caller's whole use: the flag cleared, the question and the title (text colour,
-    // opaque on white or transparent) set, the title centred, the dialog shown and waited for.
-    // The answer, or none when the program ends meanwhile.
-    std::optional<bool> fragen(const QString& question, const QString& title, QColor titleColour,
-                               bool titleOpaque);
+    TForm2(DialogHost& host, Host& needs);
 
-    // The answer: true for OK, false for cancel; callers clear it before showing the dialog.
-    bool bestaetigt = false;
+    // Fills in the question before it is asked: the answer is cleared, the text and the title
+    // set, the title centred.
+    void fragen(const Question& question);
+    // The answer: true for OK, false for cancel (and while no answer has been given).
+    bool bestaetigt() const { return m_bestaetigt; }
 
     Label* Label1;   // the question
     Label* Label2;   // the title
     Picture* Image3; // a strip of the background under the title
     Picture* aus;    // cancel
     Picture* ok;
-
-    void ausMouseDown(QWidget* sender, Qt::MouseButton button);
-    void ausMouseUp(QObject* sender, Qt::MouseButton button);
-    void okMouseUp(QObject* sender, Qt::MouseButton button);
 
 protected:
     void FormShow() override;
@@ -49,6 +63,9 @@ protected:
 
 private:
     void answer(bool yes);
+
+    Host& m_needs;
+    bool m_bestaetigt = false;
 };
 
 } // namespace quadrolix::ui

@@ -4,7 +4,11 @@
 #include "Colours.h"
 #include "Durations.h"
 #include "Fonts.h"
-#include "Unit1.h"
+#include "Game.h"
+#include "Pointers.h"
+#include "WindowDrag.h"
+
+#include <QTimer>
 
 namespace quadrolix::ui {
 
@@ -16,9 +20,12 @@ constexpr int kNameMargin = 33; // the names stand this far in from the left and
 constexpr int kNameTop = 125;
 } // namespace
 
-TForm3::TForm3(TForm1& main)
-    : Dialog(main, QStringLiteral("Form3"), QSize(kWidth, kHeight), kWindowGrey,
-             QStringLiteral("hig")) {
+TForm3::Host::~Host() = default;
+
+TForm3::TForm3(DialogHost& host, Host& needs)
+    : Dialog(host, QStringLiteral("Form3"), QSize(kWidth, kHeight), kWindowGrey,
+             QStringLiteral("hig")),
+      m_needs(needs) {
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Moment bitte!"),
                        arial(19, true), Qt::yellow);
     Label2->move((kWidth - Label2->width()) / 2, 25);
@@ -39,43 +46,44 @@ TForm3::TForm3(TForm1& main)
     rahmen(true);
     for (Label* l : {Label1, Label2, Label5, Label6})
         dragBy(l);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { (this->*m_handler)(); });
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, [this] { (this->*m_handler)(); });
 }
 
 void TForm3::losen() {
     m_handler = &TForm3::Timer1Timer;
-    m_timer.start(ms::kLotteryFirstTick);
-    zeigen();
+    m_timer->start(ms::kLotteryFirstTick);
 }
 
 void TForm3::FormShow() {
-    centreOver(&main());
+    centreOver(&host().mainWindow());
     Label5->setTransparent(true);
     Label6->setTransparent(true);
-    main().siehdrei(false);
+    m_needs.siehdrei(false);
 }
 
 void TForm3::Timer1Timer() {
     m_handler = &TForm3::Timerx;
-    m_timer.start(ms::kLotteryTick);
+    m_timer->start(ms::kLotteryTick);
 }
 
 void TForm3::highlight() {
     // The flag names the side that moved last; the turn switch after the dialog flips it once
     // more, so the highlighted name is the side that begins.
-    const bool playerBegins = main().game().computersTurn();
+    const bool playerBegins = m_needs.game().computersTurn();
     Label5->setTransparent(!playerBegins);
     Label6->setTransparent(playerBegins);
 }
 
 void TForm3::Timerx() {
-    Game& g = main().game();
+    Game& g = m_needs.game();
     g.lotteryStep();
     highlight();
     if (g.lotteryCount() > 0) return;
-    m_timer.stop();
-    Pacer& pacer = main().pacer();
+    m_timer->stop();
+    Pacer& pacer = host().pacer();
     pacer.sleep(ms::kLotteryClose);
     if (pacer.terminating()) {
         hide(); // no game begins while the program ends
@@ -86,13 +94,12 @@ void TForm3::Timerx() {
 
 void TForm3::FormClose() {
     // A drag of the dialog ends with it.
-    if (main().frame().dragging()) Image1MouseUp(Qt::LeftButton, QPoint());
+    if (host().drag().dragging()) Image1MouseUp(Qt::LeftButton, QPoint(), QPoint());
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    m_timer.stop();
+    m_timer->stop();
     hide();
-    main().siehdrei(true);
-    main().pointers().setOverride(Cursor::hidden);
-    main().tools().danach();
+    m_needs.siehdrei(true);
+    host().pointers().setOverride(Cursor::hidden);
 }
 
 } // namespace quadrolix::ui

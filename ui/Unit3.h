@@ -1,20 +1,34 @@
 // TForm3, the lottery: it lets the highlight jump between the two sides' names and stops on
-// the one that moves first; when it closes, play begins.
+// the one that moves first; once it has gone, play begins.
 #pragma once
 
 #include "Dialog.h"
 
-#include <QTimer>
+class QTimer;
+
+namespace quadrolix {
+class Game;
+}
 
 namespace quadrolix::ui {
 
 class TForm3 : public Dialog {
     Q_OBJECT
 public:
-    explicit TForm3(TForm1& main);
+    // What the lottery needs of the main window.
+    class Host {
+    public:
+        virtual ~Host();
+        // The game whose beginner is drawn: the lottery steps it.
+        virtual Game& game() = 0;
+        // siehdrei: the four captions round the board hide while the lottery runs.
+        virtual void siehdrei(bool visible) = 0;
+    };
 
-    // Arms the first tick (after 600 ms) and shows the dialog; the game start has drawn the
-    // number of steps and set the computer's-turn flag.
+    TForm3(DialogHost& host, Host& needs);
+
+    // Arms the first tick (after 600 ms), before the dialog is shown; the game start has drawn
+    // the number of steps and set the computer's-turn flag.
     void losen();
 
     // The first tick: from now on a step every 95 ms.
@@ -22,10 +36,6 @@ public:
     // One step: the computer's-turn flag flips and the side it does not name is highlighted;
     // after the last one the dialog stays 1100 ms and closes.
     void Timerx();
-
-    QTimer& timer1() { return m_timer; }
-    // Which handler the next tick runs: the first tick's or a step's.
-    bool stepping() const { return m_handler == &TForm3::Timerx; }
 
     Label* Label1; // "Der Beginner wird per Zufall ermittelt."
     Label* Label2; // "Moment bitte!"
@@ -41,7 +51,8 @@ protected:
 private:
     void highlight();
 
-    QTimer m_timer;
+    Host& m_needs;
+    QTimer* m_timer; // "Timer1", a child of the dialog
     void (TForm3::*m_handler)() = &TForm3::Timer1Timer;
 };
 

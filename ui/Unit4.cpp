@@ -4,8 +4,9 @@
 #include "Colours.h"
 #include "Durations.h"
 #include "Fonts.h"
+#include "Game.h"
+#include "Pacer.h"
 #include "Pictures.h"
-#include "Unit1.h"
 
 #include <QKeyEvent>
 
@@ -25,9 +26,12 @@ int bottom(const QWidget* w) {
 }
 } // namespace
 
-TForm4::TForm4(TForm1& main)
-    : Dialog(main, QStringLiteral("Form4"), QSize(kWidth, kHeight), kWindowGrey,
-             QStringLiteral("hig")) {
+TForm4::Host::~Host() = default;
+
+TForm4::TForm4(DialogHost& host, Host& needs)
+    : Dialog(host, QStringLiteral("Form4"), QSize(kWidth, kHeight), kWindowGrey,
+             QStringLiteral("hig")),
+      m_needs(needs) {
     Label3 = new Label(this, QStringLiteral("Label3"), QString(), arial(21, true), kPlayerWonTitle);
     Label3->move(0, kHeadlineTop);
     Image2 = new Picture(this, QStringLiteral("Image2"), picture(QStringLiteral("sml")));
@@ -45,27 +49,18 @@ TForm4::TForm4(TForm1& main)
     rahmen(true);
 
     // The headline and the pictures drag the dialog like its background.
-    dragBy(Label3);
-    for (Picture* p : {Image2, daumen, klee}) {
-        connect(p, &Picture::mousePressed, this, &Dialog::Image1MouseDown);
-        connect(p, &Picture::mouseMoved, this, &Dialog::Image1MouseMove);
-        connect(p, &Picture::mouseReleased, this, &Dialog::Image1MouseUp);
-    }
-    connect(ok, &Picture::mousePressed, this,
-            [this](Qt::MouseButton button, QPoint) { okMouseDown(button); });
-    connect(ok, &Picture::mouseReleased, this,
-            [this](Qt::MouseButton button, QPoint) { okMouseUp(ok, button); });
+    for (PictureControl* c : std::initializer_list<PictureControl*>{Label3, Image2, daumen, klee})
+        dragBy(c);
+    wireButton(ok, [this] { acknowledge(); });
 }
 
 void TForm4::FormShow() {
-    TForm1& m = main();
+    Game& g = m_needs.game();
     m_acknowledged = false;
-    m.game().l5();
-    centreOver(&m);
-    m.abb->hide();
-    m.letzte->hide();
-    m.game().l16(false);
-    const Game& g = m.game();
+    g.l5();
+    centreOver(&host().mainWindow());
+    m_needs.hideAbortAndReplay();
+    g.l16(false);
     const bool won = g.playerWon();
     if (won) {
         Label3->setColour(kPlayerWonTitle);
@@ -82,16 +77,6 @@ void TForm4::FormShow() {
     Image2->move((width() - Image2->width()) / 2, Image2->y());
 }
 
-void TForm4::okMouseDown(Qt::MouseButton button) {
-    pressIn(ok, button);
-}
-
-void TForm4::okMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (!takeBack(sender, ok, button)) return;
-    buttonPause();
-    acknowledge();
-}
-
 void TForm4::FormKeyUp(QKeyEvent* e) {
     // Only Enter answers. A held key's repeats are not an answer: the decisive line may have
     // been drawn with Enter, and its repeats must not wave the result away unseen.
@@ -106,7 +91,7 @@ void TForm4::acknowledge() {
 
 void TForm4::FormClose() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    main().pacer().pump();
+    host().pacer().pump();
 }
 
 } // namespace quadrolix::ui

@@ -4,8 +4,9 @@
 #include "Colours.h"
 #include "Durations.h"
 #include "Fonts.h"
+#include "Pacer.h"
 #include "Paint.h"
-#include "Unit1.h"
+#include "Pointers.h"
 
 #include <QKeyEvent>
 
@@ -19,9 +20,12 @@ constexpr int kOkTop = 148;
 constexpr int kLineGap = 7; // between the first line's bottom and the second line
 } // namespace
 
-TForm5::TForm5(TForm1& main)
-    : Dialog(main, QStringLiteral("Form5"), QSize(kWidth, kHeight), kMessageWindow,
-             QStringLiteral("hig3")) {
+TForm5::Host::~Host() = default;
+
+TForm5::TForm5(DialogHost& host, Host& needs)
+    : Dialog(host, QStringLiteral("Form5"), QSize(kWidth, kHeight), kMessageWindow,
+             QStringLiteral("hig3")),
+      m_needs(needs) {
     Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Quadrolix"), tahoma(24),
                        Qt::white);
     Label3->move((kWidth - Label3->width()) / 2, kTitleTop);
@@ -32,17 +36,14 @@ TForm5::TForm5(TForm1& main)
     rahmen(true);
     for (Label* l : {Label1, Label2, Label3})
         dragBy(l);
-    connect(ok, &Picture::mousePressed, this,
-            [this](Qt::MouseButton button, QPoint) { okMouseDown(button); });
-    connect(ok, &Picture::mouseReleased, this,
-            [this](Qt::MouseButton button, QPoint) { okMouseUp(ok, button); });
+    wireButton(ok, [this] { schliessen(); });
 }
 
 void TForm5::rahmen(bool active) {
     if (active)
         border(Image1->canvas(), Image1->canvas().rect(), kMessageFrameLight, kMessageFrameShadow,
                false, 8);
-    else if (main().isVisible())
+    else if (host().mainWindow().isVisible())
         rand2(Image1->canvas(), false);
     Image1->update();
 }
@@ -55,24 +56,14 @@ void TForm5::melden(const QString& line1, int top, const QString& line2, bool ti
 }
 
 void TForm5::FormShow() {
-    main().game().l5();
-    if (main().frame().dialogCentring())
-        centreOver(&main());
+    m_needs.l5();
+    if (m_needs.centreOnMainWindow())
+        centreOver(&host().mainWindow());
     else
         centreOnScreen();
     Label1->move((width() - Label1->width()) / 2, Label1->y());
     Label2->move((width() - Label2->width()) / 2, Label1->y() + Label1->height() + kLineGap);
-    main().letzvisible();
-}
-
-void TForm5::okMouseDown(Qt::MouseButton button) {
-    pressIn(ok, button);
-}
-
-void TForm5::okMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (!takeBack(sender, ok, button)) return;
-    buttonPause();
-    schliessen();
+    m_needs.letzvisible();
 }
 
 void TForm5::FormKeyUp(QKeyEvent* e) {
@@ -81,8 +72,8 @@ void TForm5::FormKeyUp(QKeyEvent* e) {
 
 void TForm5::FormClose() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    main().pacer().pump();
-    main().pointers().setOverride(Cursor::hidden);
+    host().pacer().pump();
+    host().pointers().setOverride(Cursor::hidden);
 }
 
 } // namespace quadrolix::ui

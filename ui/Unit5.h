@@ -17,7 +17,20 @@ inline constexpr int kOpenFailedTop = 45;
 class TForm5 : public Dialog {
     Q_OBJECT
 public:
-    explicit TForm5(TForm1& main);
+    // What the message needs of the main window.
+    class Host {
+    public:
+        virtual ~Host();
+        // l5: the player's name plate stops blinking while the message is open.
+        virtual void l5() = 0;
+        // Whether the message belongs to the main window (it centres on it) or stands alone
+        // (it centres on the screen).
+        virtual bool centreOnMainWindow() const = 0;
+        // letzvisible: the replay buttons go while the message shows.
+        virtual void letzvisible() = 0;
+    };
+
+    TForm5(DialogHost& host, Host& needs);
 
     // Red while the program is active; grey while it is not, but only while the main window
     // is on the screen (alone on the screen the message keeps its red frame).
@@ -32,14 +45,14 @@ public:
     Label* Label2; // second line
     Picture* ok;
 
-    void okMouseDown(Qt::MouseButton button);
-    void okMouseUp(QObject* sender, Qt::MouseButton button);
-
 protected:
     void FormShow() override;
     void FormClose() override;
     // Enter closes the message; no other key does, Esc included.
     void FormKeyUp(QKeyEvent* e) override;
+
+private:
+    Host& m_needs;
 };
 
 } // namespace quadrolix::ui

@@ -1,15 +1,14 @@
 // TForm6, the high-score dialog.
 #include "Unit6.h"
 
+#include "Board.h"
 #include "Colours.h"
 #include "Durations.h"
 #include "Fonts.h"
 #include "Paint.h"
 #include "Pictures.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "Pointers.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
@@ -93,10 +92,14 @@ public:
 
 } // namespace
 
-TForm6::TForm6(TForm1& main)
-    : Dialog(main, QStringLiteral("Form6"), QSize(kWidth, kHeight), kWindowGrey,
-             QStringLiteral("hig2")) {
-    main.pointers().apply(this, Cursor::list);
+TForm6::Host::~Host() = default;
+
+TForm6::TForm6(DialogHost& host, Host& needs)
+    : Dialog(host, QStringLiteral("Form6"), QSize(kWidth, kHeight), kWindowGrey,
+             QStringLiteral("hig2")),
+      m_needs(needs) {
+    Pointers& pointers = host.pointers();
+    pointers.apply(this, Cursor::list);
 
     // The black panel with its frame and the header band.
     Image2 = new Surface(this, QStringLiteral("Image2"));
@@ -165,7 +168,7 @@ TForm6::TForm6(TForm1& main)
     Edit1->setValidator(m_validator);
     Edit1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm6::Edit1Change);
-    main.pointers().apply(Edit1, Cursor::text);
+    pointers.apply(Edit1, Cursor::text);
     Edit1->hide();
     PC = label("PC", QStringLiteral("SP"), courierNew(20, true), Qt::white);
     PC->move(kWidth - 65, Edit1->y());
@@ -196,24 +199,20 @@ TForm6::TForm6(TForm1& main)
     QImage cover(size(), QImage::Format_ARGB32_Premultiplied);
     cover.fill(kQuestionCover);
     Image3 = new Picture(this, QStringLiteral("Image3"), cover);
-    main.pointers().apply(Image3, Cursor::noEntry);
+    pointers.apply(Image3, Cursor::noEntry);
     Image3->hide();
 
     rahmen(true);
 
-    for (Picture* b : {ok, liste})
-        connect(b, &Picture::mousePressed, this,
-                [this, b](Qt::MouseButton button, QPoint) { okMouseDown(b, button); });
-    connect(ok, &Picture::mouseReleased, this,
-            [this](Qt::MouseButton button, QPoint) { okMouseUp(ok, button); });
-    connect(liste, &Picture::mouseReleased, this,
-            [this](Qt::MouseButton button, QPoint) { listeMouseUp(liste, button); });
-    connect(Image3, &Picture::mousePressed, this,
-            [this](Qt::MouseButton button, QPoint) { Image3MouseDown(button); });
-}
-
-TForm6::~TForm6() {
-    if (m_swallowEnterRelease) qApp->removeEventFilter(this);
+    wireButton(ok, [this] { schliessen(); });
+    // The delete button covers the dialog before its pause, then asks.
+    m_buttons.wire(liste, leftButton, [this](QObject*, Qt::MouseButton mb) {
+        if (mb != Qt::LeftButton) return;
+        Image3->show();
+        buttonPause();
+        loesch();
+    });
+    connect(Image3, &Picture::mousePressed, this, [this] { Image3MouseDown(); });
 }
 
 // --- The lines -----------------------------------------------------------------------------
@@ -225,17 +224,12 @@ void TForm6::setLines(const HighScoreList& lines) {
 }
 
 void TForm6::lesen() {
-    setLines(main().highScores().lesen(main().ende().currentSection()));
+    setLines(m_needs.storedList());
 }
 
 void TForm6::gradient() {
     for (int i = 0; i < kListLength; ++i)
         dmm(i)->setColour(rgb(listLineColour(i)));
-}
-
-bool TForm6::falsch() const {
-    return std::any_of(m_list.begin(), m_list.end(),
-                       [](const std::u16string& l) { return lineDamaged(l); });
 }
 
 void TForm6::lda(bool b) {
@@ -250,13 +244,12 @@ void TForm6::lda(bool b) {
 }
 
 void TForm6::fuer6() {
-    TForm1& m = main();
-    const Board& board = m.game().board();
+    const Board& board = m_needs.board();
     Label6->setText(QString::number(board.boxCount()) + QStringLiteral(" Felder"));
     const std::string_view name = gridShape(board.shape()).name;
     Label4->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    Label5->setText(m.Label13->text());
-    Label5->setColour(m.Label13->colour());
+    Label5->setText(m_needs.modeName());
+    Label5->setColour(m_needs.modeColour());
     // The mode stands as far in from the right edge as the shape from the left.
     setLeft(Label5, width() - Label4->x() - Label5->width());
     centreAbove(Label7, Label5);
@@ -299,11 +292,10 @@ void TForm6::setGreyCover(bool on) {
 // --- Showing and closing ----------------------------------------------------------------------
 
 void TForm6::FormShow() {
-    TForm1& m = main();
     m_cancelled = false;
-    m.game().l5();
+    m_needs.l5();
     // Above the main window's bottom edge, a little left of its middle.
-    const QRect r = m.frameGeometry();
+    const QRect r = host().mainWindow().frameGeometry();
     move(r.x() + (r.width() - width()) / 2 - 11, r.y() + r.height() - height() - 12);
     const bool entry = !Edit1->isHidden();
     PC->setVisible(entry);
@@ -335,49 +327,26 @@ bool TForm6::event(QEvent* e) {
 
 void TForm6::Edit1Change(const QString& text) {
     m_validator->before = text;
-    QString name = text;
-    while (name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
-    grau->setVisible(name.isEmpty());
+    // The field never begins with a blank (the validator takes leading blanks away), so a name
+    // without its trailing blanks is empty exactly when the field is.
+    grau->setVisible(text.isEmpty());
     if (!Edit1->isHidden()) Label2->setVisible(!grau->isHidden());
 }
 
 bool TForm6::Edit1KeyPress(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (!Edit1->text().isEmpty()) closeOnEnterPress();
+        // With the pointer outside the dialog, Enter is the main window's (FormKeyUp).
+        if (!Edit1->text().isEmpty() && frameGeometry().contains(QCursor::pos())) schliessen();
         return true;
     }
     return e->text() == QStringLiteral("*");
 }
 
-void TForm6::closeOnEnterPress() {
-    // The key's release comes after the dialog has gone; it must not press whatever main
-    // window button lies under the pointer then.
-    if (!m_swallowEnterRelease) qApp->installEventFilter(this);
-    m_swallowEnterRelease = true;
-    schliessen();
-}
-
 bool TForm6::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+    if (watched != Edit1 || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
         return Dialog::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (m_swallowEnterRelease) {
-        if (enter && (k->isAutoRepeat() || type == QEvent::KeyRelease)) {
-            if (type == QEvent::KeyRelease && !k->isAutoRepeat()) {
-                m_swallowEnterRelease = false;
-                qApp->removeEventFilter(this);
-            }
-            return true;
-        }
-        if (type == QEvent::KeyPress) {
-            m_swallowEnterRelease = false;
-            qApp->removeEventFilter(this);
-        }
-    }
-    if (watched != Edit1) return false;
     // The dialog sees the field's keys first; the field gets what the dialog leaves.
     if (type == QEvent::KeyPress) {
         FormKeyDown(k);
@@ -404,7 +373,7 @@ void TForm6::FormKeyUp(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!frameGeometry().contains(QCursor::pos()))
-            main().input().go();
+            m_needs.go();
         else if (!(!grau->isHidden() && !Edit1->isHidden()))
             schliessen();
         break;
@@ -413,45 +382,24 @@ void TForm6::FormKeyUp(QKeyEvent* e) {
     }
 }
 
-void TForm6::okMouseDown(QWidget* sender, Qt::MouseButton button) {
-    pressIn(sender, button);
-}
-
-void TForm6::okMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (!takeBack(sender, ok, button)) return;
-    buttonPause();
-    schliessen();
-}
-
-void TForm6::listeMouseUp(QObject* sender, Qt::MouseButton button) {
-    if (!takeBack(sender, liste, button)) return;
-    Image3->show();
-    buttonPause();
-    loesch();
-}
-
-void TForm6::Image3MouseDown(Qt::MouseButton) {
-    TForm2& question = main().form2();
-    if (question.isHidden()) return;
-    question.raise();
-    question.activateWindow();
+void TForm6::Image3MouseDown() {
+    // The cover stands only under the delete question: a press on it brings the question up.
+    m_needs.raiseQuestion();
 }
 
 void TForm6::loesch() {
-    TForm1& m = main();
-    const std::optional<bool> confirmed =
-        m.form2().fragen(kTextB, kTitleDeleteList, kDeleteListTitle, false);
-    if (!confirmed) return; // the program is ending
+    const std::optional<bool> confirmed = m_needs.confirmDelete();
+    if (!confirmed) return; // not answered: the program is ending
     if (*confirmed) {
         Label1->hide();
         Label2->hide();
-        m.highScores().loeschen(m.ende().currentSection());
+        m_needs.eraseList();
         lda(false);
         lesen();
     }
     Image3->hide();
-    m.pointers().setOverride(Cursor::standard);
-    m.view().kursor();
+    host().pointers().setOverride(Cursor::standard);
+    m_needs.kursor();
 }
 
 } // namespace quadrolix::ui

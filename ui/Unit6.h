@@ -8,6 +8,11 @@
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
+
+namespace quadrolix {
+class Board;
+}
 
 namespace quadrolix::ui {
 
@@ -16,13 +21,32 @@ class NameValidator;
 class TForm6 : public Dialog {
     Q_OBJECT
 public:
-    explicit TForm6(TForm1& main);
-    ~TForm6() override;
+    // What the high-score dialog needs of the main window.
+    class Host {
+    public:
+        virtual ~Host();
+        // l5: the player's name plate stops blinking while the list is open.
+        virtual void l5() = 0;
+        // The list of the current grid shape and computer mode, as stored; and erasing it.
+        virtual HighScoreList storedList() = 0;
+        virtual void eraseList() = 0;
+        // The footer's shape, and the mode as the main window shows it (text and colour).
+        virtual const Board& board() const = 0;
+        virtual QString modeName() const = 0;
+        virtual QColor modeColour() const = 0;
+        // The delete question: true when confirmed; nothing when it was not answered. While it
+        // is open, a press on the dialog's cover brings it to the front.
+        virtual std::optional<bool> confirmDelete() = 0;
+        virtual void raiseQuestion() = 0;
+        // go: the main window's button under the pointer, pressed by Enter outside the dialog.
+        virtual void go() = 0;
+        virtual void kursor() = 0;
+    };
+
+    TForm6(DialogHost& host, Host& needs);
 
     // The label of list line i (Label10 for place 1 up to Label19 for place 10).
     Label* dmm(int i) const { return m_lines.at(std::size_t(i)); }
-    // The ten lines shown, as last read or placed.
-    const HighScoreList& lines() const { return m_list; }
     void setLines(const HighScoreList& lines);
     // lesen for the dialog: the current list from the settings file, shown.
     void lesen();
@@ -32,8 +56,6 @@ public:
     void lda(bool b);
     // The ten lines' colours, from green (place 1) to red (place 10).
     void gradient();
-    // Whether any line is damaged.
-    bool falsch() const;
     // Asks, then deletes the list: its section leaves the settings file.
     void loesch();
     // The footer: box count, shape name, mode name in its colour; then the line colours.
@@ -53,6 +75,8 @@ public:
     void rahmen(bool active) override;
     bool nameEntryShowing() const override;
     void setGreyCover(bool on) override;
+    // The main window's keys give the list the focus; they do not answer it.
+    bool answersMainWindowKeys() const override { return false; }
 
     Surface* Image2; // the black panel with its frame and header band
     Label* Label3;   // "Gewonnene Kästchen"
@@ -74,11 +98,6 @@ public:
     Label* Label5;   // mode name
     Picture* Image3; // the cover while the delete question is open
 
-    void okMouseDown(QWidget* sender, Qt::MouseButton button);
-    void okMouseUp(QObject* sender, Qt::MouseButton button);
-    void listeMouseUp(QObject* sender, Qt::MouseButton button);
-    void Image3MouseDown(Qt::MouseButton button);
-
 protected:
     void FormShow() override;
     void FormKeyUp(QKeyEvent* e) override;
@@ -89,12 +108,12 @@ private:
     void Edit1Change(const QString& text);
     // The field's own keys, after the dialog has seen them: true when the key is used up.
     bool Edit1KeyPress(QKeyEvent* e);
-    void closeOnEnterPress();
+    void Image3MouseDown();
 
+    Host& m_needs;
     std::array<Label*, kListLength> m_lines{};
     HighScoreList m_list;
     NameValidator* m_validator = nullptr;
-    bool m_swallowEnterRelease = false;
     std::uint16_t m_lastGamePoints = 0;
     bool m_cancelled = false;
 };

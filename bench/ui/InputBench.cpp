@@ -5,6 +5,7 @@
 #include "HitTest.h"
 #include "PrivateHome.h"
 #include "Unit1.h"
+#include "WindowAccess.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,17 +42,17 @@ std::vector<Line> openLines(const Board& b) {
 // The main window of a game in progress on shape 3, the player to move.
 // Waits for nobody. A press that ends the game gets its end answered at once, as a player
 // would answer it, only faster: the result acknowledged and the list closed.
-class AnsweringPacer : public InstantPacer {
+class AnsweringPacer : public InstantPacer, public DialogWait {
 public:
-    TForm1* form = nullptr;
-    void idle() override {
-        if (!form) return;
-        if (Dialog* result = form->resultDialog(); result && result->isVisible()) {
+    bool untilHidden(Dialog& d) override {
+        if (d.objectName() == QLatin1String("Form4")) {
             QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-            QCoreApplication::sendEvent(result, &enter);
+            QCoreApplication::sendEvent(&d, &enter);
         }
-        if (Dialog* list = form->highScoreDialog()) list->hide();
+        d.hide();
+        return true;
     }
+    void untilHiddenRegardless(Dialog& d) override { d.hide(); }
 };
 
 class Window {
@@ -62,12 +63,13 @@ public:
         m_env.programFile = QCoreApplication::applicationFilePath();
         m_env.betrachter = [] { return false; };
         m_env.pacer = &m_pacer;
+        m_env.dialogWait = &m_pacer;
         m_form = std::make_unique<TForm1>(m_env);
-        m_pacer.form = m_form.get();
-        m_form->timer1().stop();
+        m_access = std::make_unique<TForm1Access>(*m_form);
+        m_access->timer1().stop();
         m_form->show();
         (void)QTest::qWaitForWindowExposed(m_form.get());
-        Game& g = m_form->game();
+        Game& g = m_access->game();
         g.setOptions(3, kModeStandard, true);
         if (!computerAnswers) g.setComputer(nullptr);
         newGame();
@@ -77,9 +79,9 @@ public:
 
     // A fresh board, as the start of a game leaves it once the player is to move.
     void newGame() {
-        Game& g = m_form->game();
+        Game& g = m_access->game();
         g.returnToIdle();
-        m_form->gitter();
+        g.gitter();
         g.prepareStart();
         g.wechsel();
         g.beilauf(false);
@@ -89,7 +91,7 @@ public:
     // Brings up the preview of an open line the way the pointer does; a fresh game when the
     // board is full or the game is over.
     Picture* preview() {
-        Game& g = m_form->game();
+        Game& g = m_access->game();
         std::vector<Line> open = openLines(g.board());
         if (open.empty() || g.gameFinished() || g.gameOver()) {
             newGame();
@@ -98,11 +100,11 @@ public:
         const Line l = open[m_next++ % open.size()];
         const QPoint mid = l.vertical ? QPoint(g.geometry().dotX(l.i), g.geometry().dotY(l.j) + 12)
                                       : QPoint(g.geometry().dotX(l.i) + 9, g.geometry().dotY(l.j));
-        BoardInput& in = m_form->input();
-        in.Image1MouseMove(QPoint(5, 5));
-        in.Image1MouseMove(mid);
-        in.Image1MouseMove(mid);
-        return l.vertical ? m_form->senk : m_form->waag;
+        BoardInput& in = m_access->input();
+        in.Image1MouseMove(QPoint(5, 5), m_form->mapToGlobal(QPoint(5, 5)));
+        in.Image1MouseMove(mid, m_form->mapToGlobal(mid));
+        in.Image1MouseMove(mid, m_form->mapToGlobal(mid));
+        return l.vertical ? m_access->senk : m_access->waag;
     }
 
 private:
@@ -110,6 +112,7 @@ private:
     AnsweringPacer m_pacer;
     Umgebung m_env;
     std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TForm1Access> m_access;
     std::size_t m_next = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "Paint.h"
 #include "PrivateHome.h"
 #include "Unit1.h"
+#include "WindowAccess.h"
 #include "Xvfb.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ public:
         m_form->zeigen();
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        m_form->timer1().stop();
+        TForm1Access(*m_form).timer1().stop();
     }
     TForm1& form() { return *m_form; }
 
@@ -93,7 +94,7 @@ double cpuMicroseconds(pid_t pid) {
 }
 
 void ArrowStep(benchmark::State& state) {
-    TForm1& form = g_window->form();
+    TForm1Access form(g_window->form());
     const double server0 = g_server > 0 ? cpuMicroseconds(g_server) : 0;
     for (auto _ : state) {
         form.Timer1Timer();
@@ -118,7 +119,7 @@ void ArrowStep(benchmark::State& state) {
 BENCHMARK(ArrowStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void IdleTick(benchmark::State& state) {
-    TForm1& form = g_window->form();
+    TForm1Access form(g_window->form());
     QEventLoop loop;
     QObject::connect(&form.timer1(), &QTimer::timeout, &loop, &QEventLoop::quit,
                      Qt::QueuedConnection); // after the step: its repaint is then pending

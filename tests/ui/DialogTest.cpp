@@ -15,7 +15,7 @@ TEST(Confirmation, LayoutAndTitleCentredByTheCaller) {
     TestWindow w;
     TForm2& d = w->form2();
     w.pacer().onIdle = [&] { d.schliessen(); };
-    d.fragen(kTextA, kTitleEndGame, QColor(0x00, 0xFF, 0xFF), false);
+    w->confirm({kTextA, kTitleEndGame, QColor(0x00, 0xFF, 0xFF), false});
     EXPECT_EQ(d.size(), QSize(405, 230));
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(d.Label1->geometry(), QRect(35, 60, 350, 100));
@@ -50,7 +50,7 @@ TEST(Confirmation, EscAnswersNoEnterYesOtherKeysNeither) {
                 if (stillOpen) d.schliessen();
             }
         };
-        const std::optional<bool> got = d.fragen(kTextB, kTitleDeleteList, Qt::yellow, false);
+        const std::optional<bool> got = w->confirm({kTextB, kTitleDeleteList, Qt::yellow, false});
         ASSERT_TRUE(got.has_value()) << row.key;
         if (row.answer) {
             EXPECT_FALSE(stillOpen) << row.key;
@@ -78,7 +78,7 @@ TEST(Confirmation, ButtonsAnswerWithTheLeftButtonOnly) {
             EXPECT_EQ(b->pos(), home + QPoint(1, 1));
             QTest::mouseRelease(b, Qt::LeftButton);
         };
-        const std::optional<bool> got = d.fragen(kTextA, kTitleEndProgram, Qt::red, true);
+        const std::optional<bool> got = w->confirm({kTextA, kTitleEndProgram, Qt::red, true});
         EXPECT_TRUE(rightIgnored);
         EXPECT_EQ(got, std::optional<bool>(yes));
         EXPECT_EQ(b->pos(), home);
@@ -91,7 +91,7 @@ TEST(Confirmation, ReturnsAtOnceWithoutAnAnswerWhenTheProgramEnds) {
     TestWindow w;
     TForm2& d = w->form2();
     w.pacer().onIdle = [&] { w.pacer().ending = true; };
-    EXPECT_EQ(d.fragen(kTextA, kTitleEndGame, Qt::cyan, false), std::nullopt);
+    EXPECT_EQ(w->confirm({kTextA, kTitleEndGame, Qt::cyan, false}), std::nullopt);
 }
 
 TEST(Confirmation, KeysAtTheMainWindowAnswerTheOpenQuestion) {
@@ -103,7 +103,8 @@ TEST(Confirmation, KeysAtTheMainWindowAnswerTheOpenQuestion) {
         w.pacer().onIdle = [&] {
             if (w.pacer().idles == 1) QTest::keyClick(&w.form(), key);
         };
-        EXPECT_EQ(d.fragen(kTextA, kTitleEndProgram, Qt::red, true), std::optional<bool>(answer));
+        EXPECT_EQ(w->confirm({kTextA, kTitleEndProgram, Qt::red, true}),
+                  std::optional<bool>(answer));
         EXPECT_TRUE(d.isHidden());
         EXPECT_FALSE(w->windowPacer().terminating()) << "Esc reached the main window's close";
     }

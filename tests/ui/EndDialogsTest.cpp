@@ -78,7 +78,7 @@ void viewList(TestWindow& w, const std::function<void(TForm6&)>& whileOpen,
 // The high-score dialog at the end of a game whose score has been placed (on an empty list,
 // place 1), with `whileOpen` run on its first wait; it closes with Esc afterwards.
 void entryDialog(TestWindow& w, const std::function<void(TForm6&)>& whileOpen) {
-    startGame(w.form(), false);
+    startGame(w.access(), false);
     bool done = false;
     w.pacer().onIdle = [&] {
         if (!w->form4().isHidden()) {
@@ -93,7 +93,7 @@ void entryDialog(TestWindow& w, const std::function<void(TForm6&)>& whileOpen) {
         }
         if (!d.isHidden()) QTest::keyClick(&d, Qt::Key_Escape);
     };
-    endWith(w.form(), 23, 10);
+    endWith(w.access(), 23, 10);
 }
 
 void pressAndRelease(QWidget* w, Qt::MouseButton b = Qt::LeftButton) {
@@ -182,7 +182,7 @@ TEST(ResultDialog, OnlyEnterAndOkAnswerArrowsMoveThePointer) {
 
 TEST(StarRing, TwentyPointsAroundTheWinnerAndTheFirstTick) {
     TestWindow w;
-    startGame(w.form(), false);
+    startGame(w.access(), false);
     const QImage before = w->Image1->canvas().copy();
     const QImage stn = picture(QStringLiteral("stn"));
     const QImage st2 = picture(QStringLiteral("st2"));
@@ -214,7 +214,7 @@ TEST(StarRing, TwentyPointsAroundTheWinnerAndTheFirstTick) {
         QTest::keyClick(&w->form4(), Qt::Key_Return);
         w.pacer().onIdle = [&] { w->form6().schliessen(); };
     };
-    endWith(w.form(), 94, 12);
+    endWith(w.access(), 94, 12);
     ASSERT_EQ(points.size(), 20u);
     EXPECT_TRUE(timerSet);
     for (int k = 0; k < 20; ++k) {
@@ -422,22 +422,21 @@ TEST(HighScoreDialog, TheEnterThatClosesItPressesNothingInTheMainWindow) {
 
 TEST(HighScoreDialog, EnterWithThePointerOutsidePressesTheMainWindowButtonUnderIt) {
     TestWindow w({.stelle = 5});
-    std::vector<std::pair<QObject*, Qt::MouseButton>> pressed;
-    w->input().registerHandler(QStringLiteral("minMouseUp"),
-                               [&](QObject* s, Qt::MouseButton b) { pressed.emplace_back(s, b); });
+    const QPoint home = w->min->pos();
     entryDialog(w, [&](TForm6& d) {
         QCursor::setPos(w->mapToGlobal(w->min->geometry().center()));
         ASSERT_FALSE(d.frameGeometry().contains(QCursor::pos()));
         QTest::keyClicks(d.Edit1, "Jo");
         QTest::keyClick(&d, Qt::Key_Return);
         EXPECT_FALSE(d.isHidden()); // left open
+        // The minimise button was pressed by the keyboard: the window went down, the button
+        // stayed where it is.
+        EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(w->min->pos(), home);
         QCursor::setPos(d.geometry().center());
         QTest::keyClick(&d, Qt::Key_Return);
         EXPECT_TRUE(d.isHidden());
     });
-    ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_EQ(pressed[0].first, &w.form()); // the keyboard's press: the window is the sender
-    EXPECT_EQ(pressed[0].second, Qt::LeftButton);
 }
 
 TEST(HighScoreDialog, DeleteButtonWithNineTenAndADamagedLine) {
@@ -534,7 +533,7 @@ TEST(HighScoreDialog, FromItsButtonOnlyToLookAt) {
     TestWindow w;
     fillList(w, u"Exakt187", 40);
     Game& g = w->game();
-    startGame(w.form(), true);
+    startGame(w.access(), true);
     poke(g, [&](quadrolix::GameState& st) { st.playerPoints = 7; });
     w->best->show();
     const QPoint home = w->best->pos();
@@ -563,7 +562,7 @@ TEST(HighScoreDialog, FromItsButtonOnlyToLookAt) {
     EXPECT_EQ(g.playerPoints(), 7);
     EXPECT_TRUE(w->timer2().isActive());
     // The keyboard reaches it by name, and the button stays where it is.
-    w->input().ExecuteMethod(&w.form(), QStringLiteral("bestMouseUp"));
+    w->tools().ExecuteMethod(&w.form(), QStringLiteral("bestMouseUp"));
     EXPECT_EQ(w->best->pos(), home);
     EXPECT_EQ(w.pacer().idles, 2);
 }

@@ -3,6 +3,8 @@
 #include "Poke.h"
 
 #include "HighScoreStore.h"
+#include "Pictures.h"
+#include "StarRing.h"
 #include "Unit4.h"
 #include "Unit6.h"
 
@@ -15,7 +17,7 @@ using quadrolix::testsupport::poke;
 using namespace quadrolix;
 using namespace quadrolix::ui;
 
-void startGame(TForm1& f, bool antwort) {
+void startGame(TForm1Access& f, bool antwort) {
     for (QWidget* b :
          std::initializer_list<QWidget*>{f.start, f.unt, f.rts, f.gtt, f.bonus, f.stat})
         b->hide();
@@ -32,7 +34,7 @@ void startGame(TForm1& f, bool antwort) {
     g.beilauf(false);
 }
 
-void lastLine(TForm1& f, int player, int computer) {
+void lastLine(TForm1Access& f, int player, int computer) {
     Game& g = f.game();
     poke(g, [&](quadrolix::GameState& st) {
         st.board.drawVertical(0, 0);
@@ -47,7 +49,7 @@ void lastLine(TForm1& f, int player, int computer) {
     g.smd();
 }
 
-void endWith(TForm1& f, int player, int computer) {
+void endWith(TForm1Access& f, int player, int computer) {
     Game& g = f.game();
     poke(g, [&](quadrolix::GameState& st) {
         st.playerPoints = std::uint16_t(player);
@@ -86,7 +88,7 @@ Answer cancelAfter(const QString& name) {
 
 void answerDialogs(TestWindow& w, Answer answer) {
     w.pacer().onIdle = [&w, answer] {
-        TForm1& f = w.form();
+        TForm1Access& f = w.access();
         if (!f.form4().isHidden())
             QTest::keyClick(&f.form4(), Qt::Key_Return);
         else if (!f.form6().isHidden())
@@ -138,8 +140,35 @@ void Effects::add(const std::string& entry) {
     log.push_back(entry);
 }
 
+namespace {
+
+// Whether the winner's ring stands round the label: at (nearly) every ring point, the opaque
+// pixels of one of the two star pictures.
+bool ringedRound(const Surface& board, const Label& l) {
+    const QImage stars[] = {picture(QStringLiteral("stn")), picture(QStringLiteral("st2"))};
+    const QImage& canvas = board.canvas();
+    int starred = 0;
+    for (const RingPoint& p : ringPoints({l.x(), l.y(), l.width(), l.height()})) {
+        for (const QImage& star : stars) {
+            bool same = true;
+            for (int y = 0; y < star.height() && same; ++y)
+                for (int x = 0; x < star.width() && same; ++x) {
+                    const QColor c = star.pixelColor(x, y);
+                    if (c.alpha() == 255 && canvas.pixelColor(p.x + x, p.y + y) != c) same = false;
+                }
+            if (same) {
+                ++starred;
+                break;
+            }
+        }
+    }
+    return starred >= kRingPoints - 2;
+}
+
+} // namespace
+
 void Effects::poll() {
-    TForm1& f = m_w.form();
+    TForm1Access& f = m_w.access();
     auto changed = [this](std::string& last, const std::string& now) {
         if (now == last) return;
         last = now;
@@ -149,8 +178,7 @@ void Effects::poll() {
     if (!f.timer1Stopped() && f.timer1Handler() == Timer1Handler::arrows)
         timer = "Timer1 arrows " + std::to_string(f.timer1().interval());
     if (!f.timer1Stopped() && f.timer1Handler() == Timer1Handler::starRing) {
-        const RingPoint p = f.view().ringPoints()[0];
-        const Label* l = p.y == f.Label7->y() - 6 ? f.Label7 : f.Label8;
+        const Label* l = ringedRound(*f.Image1, *f.Label7) ? f.Label7 : f.Label8;
         timer = "Timer1 star ring " + std::to_string(f.timer1().interval()) + " round " +
                 l->objectName().toStdString();
     }
@@ -178,14 +206,14 @@ bool Effects::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->objectName().isEmpty()) return false;
     const QWidget* window = w->window();
-    TForm1& f = m_w.form();
+    TForm1Access& f = m_w.access();
     // In the dialogs, the dialogs themselves and the controls the end of a game shows and
     // hides (the others come and go with their dialog).
     static const QStringList dialogParts = {"daumen", "klee",   "Edit1", "PC",    "grau",
                                             "Label1", "Label2", "liste", "Image3"};
     // (The dialogs' own pointers: asking for a dialog would make them, also while they are
     // being made.)
-    if (window != &f && ((window != f.resultDialog() && window != f.highScoreDialog()) ||
+    if (window != &f.form && ((window != f.resultDialog() && window != f.highScoreDialog()) ||
                          (w != window && !dialogParts.contains(w->objectName()))))
         return false;
     add((t == QEvent::ShowToParent ? "show " : "hide ") + name(w));

@@ -23,12 +23,12 @@ inline QString q(std::u16string_view s) {
 // The window as the start button leaves it once the player is to move: the idle buttons, the
 // arrows and the portrait away, Timer1 stopped, the abort button up, the board taking lines; the
 // delay setting as given.
-void startGame(quadrolix::ui::TForm1& f, bool antwort);
+void startGame(quadrolix::ui::TForm1Access& f, bool antwort);
 // The points given, box (0, 0) with three sides drawn, and the player's line on its right
 // side: the claim that follows runs the end of the game when it decides it.
-void lastLine(quadrolix::ui::TForm1& f, int player, int computer);
+void lastLine(quadrolix::ui::TForm1Access& f, int player, int computer);
 // A claim that leaves these points: the game-over test after it.
-void endWith(quadrolix::ui::TForm1& f, int player, int computer);
+void endWith(quadrolix::ui::TForm1Access& f, int player, int computer);
 
 // Types the text into the widget as key presses and releases, one character each (also those
 // no key of a plain keyboard gives).

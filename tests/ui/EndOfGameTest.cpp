@@ -70,7 +70,7 @@ QByteArray fileBytes(const QString& path) {
 
 TEST(EndOfGame, WonGameEveryEffectInOrder) {
     TestWindow w({.stelle = 5}); // 45 boxes: with the delay setting off, 23 points decide
-    startGame(w.form(), false);
+    startGame(w.access(), false);
     answerDialogs(w, typeName("erika"));
     QString message;
     QPoint frame;
@@ -83,7 +83,7 @@ TEST(EndOfGame, WonGameEveryEffectInOrder) {
         answer();
     };
     Effects effects(w);
-    lastLine(w.form(), 22, 10);
+    lastLine(w.access(), 22, 10);
     effects.settle();
 
     // The player's own line first: the abort button gives way to its grey copy.
@@ -106,10 +106,10 @@ TEST(EndOfGame, WonGameEveryEffectInOrder) {
 
 TEST(EndOfGame, LostGameEveryEffectInOrder) {
     TestWindow w({.stelle = 5});
-    startGame(w.form(), false);
+    startGame(w.access(), false);
     answerDialogs(w, typeName("erika"));
     Effects effects(w);
-    endWith(w.form(), 10, 23);
+    endWith(w.access(), 10, 23);
     effects.settle();
 
     // The abort button goes when the result dialog shows.
@@ -125,7 +125,7 @@ TEST(EndOfGame, LostGameEveryEffectInOrder) {
 
 TEST(EndOfGame, NoPointsEveryEffectInOrder) {
     TestWindow w({.stelle = 5});
-    startGame(w.form(), false);
+    startGame(w.access(), false);
     answerDialogs(w, clickOk());
     QString status;
     bool ownBackground = false;
@@ -142,7 +142,7 @@ TEST(EndOfGame, NoPointsEveryEffectInOrder) {
     };
     const QByteArray before = fileBytes(w.settingsPath());
     Effects effects(w);
-    endWith(w.form(), 0, 23);
+    endWith(w.access(), 0, 23);
     effects.settle();
 
     // No name field: OK closes at once (after its pause).
@@ -159,7 +159,7 @@ TEST(EndOfGame, NoPointsEveryEffectInOrder) {
 TEST(EndOfGame, ScoreThatDoesNotEnterEveryEffectInOrder) {
     TestWindow w({.stelle = 5});
     fillList(w, u"Exakt45", 40); // ten places, 49 down to 40 points
-    startGame(w.form(), false);
+    startGame(w.access(), false);
     answerDialogs(w, clickOk());
     QString status;
     const auto answer = w.pacer().onIdle;
@@ -169,7 +169,7 @@ TEST(EndOfGame, ScoreThatDoesNotEnterEveryEffectInOrder) {
     };
     const QByteArray before = fileBytes(w.settingsPath());
     Effects effects(w);
-    endWith(w.form(), 23, 10);
+    endWith(w.access(), 23, 10);
     effects.settle();
 
     // A full list offers its delete button even at the end of a game.
@@ -184,11 +184,11 @@ TEST(EndOfGame, ScoreThatDoesNotEnterEveryEffectInOrder) {
 
 TEST(EndOfGame, CancelledEntryEveryEffectInOrder) {
     TestWindow w({.stelle = 5});
-    startGame(w.form(), false);
+    startGame(w.access(), false);
     answerDialogs(w, cancelAfter("erika"));
     const QByteArray before = fileBytes(w.settingsPath());
     Effects effects(w);
-    endWith(w.form(), 23, 10);
+    endWith(w.access(), 23, 10);
     effects.settle();
 
     const Log expected = decided("#00ff00", "Label7") + kLabel11 +
@@ -203,12 +203,12 @@ TEST(EndOfGame, CancelledEntryEveryEffectInOrder) {
 
 TEST(EndOfGame, DelayOnPlaysToTheFullBoardWithoutTheMessage) {
     TestWindow w({.stelle = 5});
-    startGame(w.form(), true);
+    startGame(w.access(), true);
     answerDialogs(w, clickOk());
     Effects effects(w);
-    endWith(w.form(), 30, 10); // decided, but 5 boxes are still free
+    endWith(w.access(), 30, 10); // decided, but 5 boxes are still free
     EXPECT_TRUE(effects.log.empty());
-    endWith(w.form(), 35, 10); // the full board
+    endWith(w.access(), 35, 10); // the full board
     const auto& log = effects.log;
     EXPECT_NE(std::find(log.begin(), log.end(), "show Form4"), log.end());
     EXPECT_EQ(std::find(log.begin(), log.end(), "show Label11"), log.end());
@@ -217,7 +217,7 @@ TEST(EndOfGame, DelayOnPlaysToTheFullBoardWithoutTheMessage) {
 TEST(EndOfGame, TheProgramEndingDuringAWaitWritesNothing) {
     for (const bool inResult : {true, false}) {
         TestWindow w({.stelle = 5});
-        startGame(w.form(), false);
+        startGame(w.access(), false);
         w.pacer().onIdle = [&] {
             if (!w->form4().isHidden() && !inResult) {
                 QTest::keyClick(&w->form4(), Qt::Key_Return);
@@ -227,7 +227,7 @@ TEST(EndOfGame, TheProgramEndingDuringAWaitWritesNothing) {
             w.pacer().ending = true;
         };
         const QByteArray before = fileBytes(w.settingsPath());
-        endWith(w.form(), 23, 10);
+        endWith(w.access(), 23, 10);
         EXPECT_EQ(fileBytes(w.settingsPath()), before) << inResult;
         // No idle restore: the program is going anyway.
         EXPECT_TRUE(w->start->isHidden()) << inResult;

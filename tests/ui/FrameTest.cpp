@@ -5,7 +5,9 @@
 
 #include "Colours.h"
 #include "Unit2.h"
+#include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -20,23 +22,6 @@ using namespace quadrolix;
 using namespace quadrolix::ui;
 
 namespace {
-
-// Stands in for the result and the high-score dialogs, which bring their own code: it is shown
-// or hidden, may have a name being entered, and remembers its grey cover.
-class StandInDialog : public Dialog {
-public:
-    StandInDialog(TForm1& main, const char* name)
-        : Dialog(main, QString::fromLatin1(name), QSize(300, 200), kWindowGrey,
-                 QStringLiteral("hig")) {}
-    bool nameEntryShowing() const override { return nameEntry; }
-    void setGreyCover(bool b) override {
-        cover = b;
-        coverSeen = coverSeen || b;
-    }
-    bool nameEntry = false;
-    bool cover = false;
-    bool coverSeen = false;
-};
 
 // `width` rings round the picture, top and left in `light`, right and bottom in `shadow`, and
 // not one more.
@@ -154,11 +139,11 @@ TEST(Dragging, KorrPutsTheWindowBackIntoTheWorkArea) {
         {"larger, inside its left edge", {100, 100, 1400, 1100}, {0, 30}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(WindowFrame::korrigiert(row.window, area), row.expected) << row.name;
+        EXPECT_EQ(WindowDrag::korrigiert(row.window, area), row.expected) << row.name;
 }
 
 TEST(Dragging, TheWorkAreaIsThatOfTheScreenHoldingMostOfTheMainWindow) {
-    const std::vector<WindowFrame::ScreenArea> screens = {
+    const std::vector<WindowDrag::ScreenArea> screens = {
         {{0, 0, 1280, 1024}, {0, 0, 1280, 994}},
         {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1040}},
     };
@@ -172,9 +157,9 @@ TEST(Dragging, TheWorkAreaIsThatOfTheScreenHoldingMostOfTheMainWindow) {
                            Row{"mostly on the first", {700, 100, 800, 600}, 0},
                            Row{"off every screen, right", {5000, 100, 800, 600}, 1},
                            Row{"off every screen, left", {-3000, 0, 800, 600}, 0}})
-        EXPECT_EQ(WindowFrame::nearestWorkArea(row.main, screens), screens[row.screen].available)
+        EXPECT_EQ(WindowDrag::nearestWorkArea(row.main, screens), screens[row.screen].available)
             << row.name;
-    EXPECT_EQ(WindowFrame::nearestWorkArea({0, 0, 10, 10}, {}), QRect());
+    EXPECT_EQ(WindowDrag::nearestWorkArea({0, 0, 10, 10}, {}), QRect());
 }
 
 // The window follows the pointer from a press on its background or a label, and the release of
@@ -212,17 +197,17 @@ TEST(Dragging, ByTheBackgroundOrALabelAndAnyButtonEndsIt) {
         row.window->move(300, 200);
         QCoreApplication::processEvents();
         send(row.target, QEvent::MouseButtonPress, row.local, Qt::LeftButton);
-        EXPECT_TRUE(w->frame().dragging());
+        EXPECT_TRUE(w->drag().dragging());
         send(row.target, QEvent::MouseMove, row.local - delta, Qt::LeftButton);
         EXPECT_EQ(row.window->pos(), QPoint(300, 200) - delta);
         send(row.target, QEvent::MouseButtonRelease, row.local - delta, row.release);
-        EXPECT_FALSE(w->frame().dragging());
-        const QRect area = w->frame().arbeitsbereich();
+        EXPECT_FALSE(w->drag().dragging());
+        const QRect area = w->drag().arbeitsbereich();
         EXPECT_EQ(row.window->pos(), QPoint(area.left(), 50));
     }
     // The right button never starts a drag.
     send(w->Image1, QEvent::MouseButtonPress, {20, 300}, Qt::RightButton);
-    EXPECT_FALSE(w->frame().dragging());
+    EXPECT_FALSE(w->drag().dragging());
 }
 
 // The close question: only a running game or a name being entered is asked about; the answer
@@ -258,13 +243,11 @@ TEST(CloseQuestion, AskedExactlyWhenSomethingWouldBeLost) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestWindow w;
-        auto* result = new StandInDialog(w.form(), "Form4"); // owned by the main window
-        auto* list = new StandInDialog(w.form(), "Form6");
-        w->setResultDialog(result);
-        w->setHighScoreDialog(list);
-        result->setVisible(row.resultShowing);
-        list->setVisible(row.listShowing);
-        list->nameEntry = row.nameEntry;
+        TForm4& result = w->form4();
+        TForm6& list = w->form6();
+        result.setVisible(row.resultShowing);
+        list.setVisible(row.listShowing);
+        list.Edit1->setVisible(row.nameEntry);
         Game& g = w->game();
         poke(g, [&](quadrolix::GameState& st) {
             st.lineDrawn = row.lineDrawn;
@@ -286,7 +269,7 @@ TEST(CloseQuestion, AskedExactlyWhenSomethingWouldBeLost) {
             EXPECT_TRUE(w->min->isHidden());
             EXPECT_FALSE(w->Image2->isHidden());
             EXPECT_TRUE(w->letzte->isHidden());
-            EXPECT_EQ(list->cover, row.listShowing);
+            EXPECT_EQ(list.Image3->isVisible(), row.listShowing);
             if (row.answer) QTest::keyClick(&d, *row.answer);
         };
         switch (row.way) {
@@ -302,7 +285,7 @@ TEST(CloseQuestion, AskedExactlyWhenSomethingWouldBeLost) {
         }
         EXPECT_EQ(asked, row.answer.has_value());
         EXPECT_EQ(w->windowPacer().terminating(), row.ends);
-        EXPECT_FALSE(list->cover);
+        EXPECT_FALSE(list.Image3->isVisible());
         if (row.answer && !row.ends) {
             // Declined: the game goes on as it was, the buttons come back.
             EXPECT_FALSE(w->letzte->isHidden());

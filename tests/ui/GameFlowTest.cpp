@@ -62,10 +62,10 @@ TEST(Lottery, TheNumberOfStepsDecidesWhoBegins) {
         std::vector<int> intervals;
         w.pacer().onIdle = [&] {
             if (d.isHidden()) return;
-            if (row.count && !d.stepping() && intervals.empty())
+            if (row.count && !play::stepping(d) && intervals.empty())
                 poke(w->game(), [&](quadrolix::GameState& st) { st.lotteryCount = row.count; });
-            intervals.push_back(d.timer1().interval());
-            if (!d.stepping()) {
+            intervals.push_back(play::lotteryTimer(d).interval());
+            if (!play::stepping(d)) {
                 d.Timer1Timer();
                 return;
             }
@@ -85,7 +85,7 @@ TEST(Lottery, TheNumberOfStepsDecidesWhoBegins) {
         EXPECT_EQ(computerLit, row.computerBegins);
         EXPECT_EQ(!d.Label5->transparent(), !row.computerBegins);
         EXPECT_TRUE(d.isHidden());
-        EXPECT_FALSE(d.timer1().isActive());
+        EXPECT_FALSE(play::lotteryTimer(d).isActive());
         ASSERT_FALSE(w.pacer().sleeps.empty());
         const auto at1100 = std::find(w.pacer().sleeps.begin(), w.pacer().sleeps.end(), 1100);
         EXPECT_NE(at1100, w.pacer().sleeps.end());
@@ -142,7 +142,7 @@ TEST(Lottery, TheDialogLooksAsDesignedAndHidesTheBoardLabels) {
     const std::function<void()> look = w.pacer().onIdle;
     w.pacer().onIdle = [&] {
         look();
-        if (!d.isHidden()) d.stepping() ? d.Timerx() : d.Timer1Timer();
+        if (!d.isHidden()) play::stepping(d) ? d.Timerx() : d.Timer1Timer();
     };
     QTest::mouseClick(w->start, Qt::LeftButton);
     EXPECT_TRUE(checked);
@@ -154,7 +154,7 @@ TEST(Lottery, TheProgramEndingDuringTheLotteryStartsNoGame) {
     TestWindow w({.stelle = 5});
     TForm3& d = w->form3();
     w.pacer().onIdle = [&] {
-        if (!d.stepping()) {
+        if (!play::stepping(d)) {
             d.Timer1Timer();
             return;
         }
@@ -172,7 +172,7 @@ TEST(Lottery, TheProgramEndingDuringTheLotteryStartsNoGame) {
 
 TEST(States, EachStateShowsItsButtonsTimerAndLock) {
     TestWindow w({.stelle = 5, .infoDocument = true});
-    TForm1& f = w.form();
+    TForm1Access& f = w.access();
     auto toolRow = [&] {
         return shownOf({f.start, f.unt, f.rts, f.gtt, f.bonus, f.stat, f.uhr, f.helli, f.best,
                         f.aus, f.min, f.frage, f.abb, f.abbg, f.letzte});
@@ -199,7 +199,7 @@ TEST(States, EachStateShowsItsButtonsTimerAndLock) {
                 st.lotteryCount = 11; // the computer begins
             });
         }
-        if (d.stepping())
+        if (play::stepping(d))
             d.Timerx();
         else
             d.Timer1Timer();
@@ -460,7 +460,7 @@ TEST(Busy, NoButtonReactsWhileThePointerIsHiddenOrBusy) {
             w->pointers().setOverride(busy);
             for (Qt::MouseButton mb : {Qt::LeftButton, Qt::RightButton}) {
                 QTest::mouseClick(b, mb);
-                w->input().ExecuteMethod(&w.form(), QString(name) + "MouseUp");
+                w->tools().ExecuteMethod(&w.form(), QString(name) + "MouseUp");
             }
             EXPECT_EQ(b->pos(), home);
             EXPECT_EQ(g.stelle(), stelle);
@@ -488,11 +488,11 @@ TEST(Busy, NeitherTheBoardNorItsKeysTakeALineDuringTheComputersTurn) {
         TestWindow* w;
         int tries = 0;
         bool eventFilter(QObject* o, QEvent* e) override {
-            TForm1& f = w->form();
+            TForm1Access& f = w->access();
             if (e->type() != QEvent::ShowToParent || !f.game().computersTurn()) return false;
             ++tries;
             QTest::mousePress(static_cast<QWidget*>(o), Qt::LeftButton);
-            QTest::keyPress(&f, Qt::Key_Return);
+            QTest::keyPress(&f.form, Qt::Key_Return);
             QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(337, 320));
             QTest::mouseClick(f.abb, Qt::LeftButton);
             return false;
@@ -525,7 +525,7 @@ TEST(PressedLook, OnlyTheButtonsOwnReleaseAfterItsPressTakesItBack) {
     EXPECT_EQ(b->pos(), home);
     // The keyboard's press passes the main window: the button stays, the handler acts.
     const bool bonus = w->game().bonus();
-    w->input().ExecuteMethod(&w.form(), "bonusMouseUp");
+    w->tools().ExecuteMethod(&w.form(), "bonusMouseUp");
     EXPECT_EQ(b->pos(), home);
     EXPECT_NE(w->game().bonus(), bonus);
     // A press refused while the program is busy is not undone by the release that follows once
@@ -560,11 +560,11 @@ TEST(PressedLook, AGameStartedByMouseOrKeyboardLeavesStartInItsPlace) {
         w.pacer().onIdle = [&] {
             if (d.isHidden()) return;
             poke(w->game(), [&](quadrolix::GameState& st) { st.lotteryCount = 10; });
-            d.stepping() ? d.Timerx() : d.Timer1Timer();
+            play::stepping(d) ? d.Timerx() : d.Timer1Timer();
         };
         if (keyboard) {
             QTest::mousePress(w->start, Qt::LeftButton); // held while Enter starts the game
-            w->input().ExecuteMethod(&w.form(), "startMouseUp");
+            w->tools().ExecuteMethod(&w.form(), "startMouseUp");
         } else {
             QTest::mouseClick(w->start, Qt::LeftButton);
         }

@@ -156,7 +156,10 @@ TEST(InfoDocument, WhenItCannotBeOpenedTheMessageShowsAndTheButtonGoes) {
         EXPECT_EQ(w->gtt->x(), 508);
         EXPECT_EQ(w->rts->x(), 476);
         EXPECT_EQ(w->unt->y(), 412);
-        EXPECT_EQ(w->arrowStep(), 0);
+        // From rest, the next step moves both arrows toward their buttons.
+        w->Timer1Timer();
+        EXPECT_EQ(w->unt->y(), 411);
+        EXPECT_EQ(w->rts->x(), 475);
         for (QWidget* c :
              std::initializer_list<QWidget*>{w->start, w->unt, w->gtt, w->stat, w->bonus, w->rts})
             EXPECT_EQ(c->isHidden(), playing) << c->objectName().toStdString();
@@ -175,7 +178,7 @@ TEST(InfoDocument, KeyboardOpensItWithoutMovingTheButtonAndBusyOrRightButtonDoNo
     DesktopLog log;
     w->info().setDesktop(desktop(log, true, {TitleSearch::found}));
     const QPoint home = w->frage->pos();
-    w->input().ExecuteMethod(&w.form(), "frageMouseUp");
+    w->tools().ExecuteMethod(&w.form(), "frageMouseUp");
     EXPECT_EQ(log.opened.size(), 1);
     EXPECT_EQ(w->frage->pos(), home);
     QTest::mouseClick(w->frage, Qt::RightButton);

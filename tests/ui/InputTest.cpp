@@ -60,12 +60,12 @@ TEST(Previews, TheSecondMoveOverAnOpenLineShowsItsPicture) {
     playersTurn(w);
     for (const PreviewRow& row : rows) {
         SCOPED_TRACE(row.what);
-        w->input().Image1MouseMove(QPoint(5, 5)); // off the board
+        w->input().Image1MouseMove(QPoint(5, 5), w->mapToGlobal(QPoint(5, 5))); // off the board
         EXPECT_EQ(w->input().hoverCounter(), 0);
-        w->input().Image1MouseMove(row.at);
+        w->input().Image1MouseMove(row.at, w->mapToGlobal(row.at));
         EXPECT_TRUE(w->senk->isHidden() && w->waag->isHidden()) << "first move skipped";
         EXPECT_EQ(w->input().hoverCounter(), 1);
-        w->input().Image1MouseMove(row.at);
+        w->input().Image1MouseMove(row.at, w->mapToGlobal(row.at));
         const std::string shown = !w->senk->isHidden()   ? "senk"
                                   : !w->waag->isHidden() ? "waag"
                                                          : "none";
@@ -82,7 +82,7 @@ TEST(Previews, TheSecondMoveOverAnOpenLineShowsItsPicture) {
     // Leaving the board hides the preview.
     play::hover(w, {317, 320});
     ASSERT_FALSE(w->senk->isHidden());
-    w->input().Image1MouseMove(QPoint(100, 100));
+    w->input().Image1MouseMove(QPoint(100, 100), w->mapToGlobal(QPoint(100, 100)));
     EXPECT_TRUE(w->senk->isHidden());
 }
 
@@ -196,12 +196,12 @@ TEST(Board, AClickOrEnterOnTheBoardWhileIdleOnlyFlashesTheStar) {
     EXPECT_EQ(shows.count, 1);
     EXPECT_EQ(w.pacer().sleeps, std::vector<int>{125});
     EXPECT_TRUE(w->aufmerk->isHidden());
-    EXPECT_FALSE(w->frame().dragging()); // a press on the board is no drag
+    EXPECT_FALSE(w->drag().dragging()); // a press on the board is no drag
     // Off the board, a press picks the window up instead.
     QTest::mousePress(w->Image1, Qt::LeftButton, {}, QPoint(100, 500));
-    EXPECT_TRUE(w->frame().dragging());
+    EXPECT_TRUE(w->drag().dragging());
     QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, QPoint(100, 500));
-    EXPECT_FALSE(w->frame().dragging());
+    EXPECT_FALSE(w->drag().dragging());
     // Enter released with the pointer on the board: the same flash, and no game begins.
     w.pacer().sleeps.clear();
     QCursor::setPos(w->mapToGlobal(onBoard));
@@ -270,27 +270,27 @@ TEST(Keys, AltF4ClosesOnlyWithAltAlone) {
 TEST(Wich, TheFirstEntryOfTheListWhoseConditionHoldsWins) {
     struct Row {
         const char* what;
-        std::function<void(TForm1&)> make;
+        std::function<void(TForm1Access&)> make;
         const char* at; // the control whose centre the pointer is on
         const char* found;
     };
-    auto none = [](TForm1&) {};
+    auto none = [](TForm1Access&) {};
     const Row rows[] = {
         {"start while idle", none, "start", "start"},
-        {"the start place during a game: abb", [](TForm1& f) { f.start->hide(); }, "start", "abb"},
+        {"the start place during a game: abb", [](TForm1Access& f) { f.start->hide(); }, "start", "abb"},
         {"abb's place while abbg shows",
-         [](TForm1& f) {
+         [](TForm1Access& f) {
              f.start->hide();
              f.abbg->show();
          },
          "start", nullptr},
         {"letzte hidden with letz2 hidden: found, hidden", none, "letzte", "letzte"},
-        {"letzte while letz2 shows", [](TForm1& f) { f.letz2->show(); }, "letzte", nullptr},
+        {"letzte while letz2 shows", [](TForm1Access& f) { f.letz2->show(); }, "letzte", nullptr},
         {"uhr", none, "uhr", "uhr"},
-        {"uhr under the overlay", [](TForm1& f) { f.Image2->show(); }, "uhr", nullptr},
-        {"gtt under the overlay", [](TForm1& f) { f.Image2->show(); }, "gtt", nullptr},
-        {"min under the overlay", [](TForm1& f) { f.Image2->show(); }, "min", "min"},
-        {"aus under the overlay", [](TForm1& f) { f.Image2->show(); }, "aus", "aus"},
+        {"uhr under the overlay", [](TForm1Access& f) { f.Image2->show(); }, "uhr", nullptr},
+        {"gtt under the overlay", [](TForm1Access& f) { f.Image2->show(); }, "gtt", nullptr},
+        {"min under the overlay", [](TForm1Access& f) { f.Image2->show(); }, "min", "min"},
+        {"aus under the overlay", [](TForm1Access& f) { f.Image2->show(); }, "aus", "aus"},
         {"bonus", none, "bonus", "bonus"},
         {"best", none, "best", "best"},
         {"helli", none, "helli", "helli"},
@@ -299,13 +299,10 @@ TEST(Wich, TheFirstEntryOfTheListWhoseConditionHoldsWins) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         TestWindow w;
-        row.make(w.form());
-        QWidget* at = w->findChild<QWidget*>(row.at, Qt::FindDirectChildrenOnly);
+        row.make(w.access());
+        QWidget* at = w->findChild<QWidget*>(QString::fromLatin1(row.at), Qt::FindDirectChildrenOnly);
         ASSERT_NE(at, nullptr);
-        const QPoint local = at->geometry().center();
-        QPoint pt = w->mapToGlobal(local);
-        Picture* found = w->input().wich(pt);
-        EXPECT_EQ(pt, local); // turned into window coordinates
+        Picture* found = w->wich(w->mapToGlobal(at->geometry().center()));
         EXPECT_EQ(found ? found->objectName().toStdString() : std::string("none"),
                   row.found ? row.found : "none");
     }
@@ -315,8 +312,7 @@ TEST(Wich, TheFirstEntryOfTheListWhoseConditionHoldsWins) {
     for (const auto& [p, inside] : {std::pair{r.topLeft(), true}, std::pair{r.bottomRight(), true},
                                     std::pair{r.topRight() + QPoint(1, 0), false},
                                     std::pair{r.bottomLeft() + QPoint(0, 1), false}}) {
-        QPoint pt = w->mapToGlobal(p);
-        EXPECT_EQ(w->input().wich(pt) == w->uhr, inside) << p.x() << "," << p.y();
+        EXPECT_EQ(w->wich(w->mapToGlobal(p)) == w->uhr, inside) << p.x() << "," << p.y();
     }
 }
 
@@ -356,21 +352,21 @@ TEST(Go, EnterPressesTheButtonUnderThePointerWithoutMovingIt) {
 
 TEST(ExecuteMethod, NamesCompareWithoutCaseAndUnknownNamesDoNothing) {
     TestWindow w({.stelle = 3});
-    w->input().ExecuteMethod(&w.form(), "GTTmouseUP");
+    w->tools().ExecuteMethod(&w.form(), "GTTmouseUP");
     EXPECT_EQ(w->game().stelle(), 4);
-    w->input().ExecuteMethod(&w.form(), "gttMouseDown");
-    w->input().ExecuteMethod(&w.form(), "nonsenseMouseUp");
+    w->tools().ExecuteMethod(&w.form(), "gttMouseDown");
+    w->tools().ExecuteMethod(&w.form(), "nonsenseMouseUp");
     EXPECT_EQ(w->game().stelle(), 4);
-    // A handler registered later by another part of the window is reached the same way.
-    int calls = 0;
-    QObject* from = nullptr;
-    w->input().registerHandler("bestMouseUp", [&](QObject* s, Qt::MouseButton b) {
-        ++calls;
-        from = s;
-        EXPECT_EQ(b, Qt::LeftButton);
-    });
+    // A button whose work another part of the window does is reached the same way: the list
+    // opens, and the button stays where it is.
+    bool opened = false;
+    w.pacer().onIdle = [&] {
+        opened = opened || w->form6().isVisible();
+        w->form6().schliessen();
+    };
+    const QPoint home = w->best->pos();
     QCursor::setPos(w->mapToGlobal(w->best->geometry().center()));
     w->input().go();
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(from, &w.form());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w->best->pos(), home);
 }

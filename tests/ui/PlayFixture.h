@@ -5,11 +5,21 @@
 #include "Poke.h"
 #include "WindowFixture.h"
 
+#include "Durations.h"
 #include "Unit3.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace play {
+
+// The lottery's timer, and whether its next tick is a step (after the first tick).
+inline QTimer& lotteryTimer(quadrolix::ui::TForm3& d) {
+    return *d.findChild<QTimer*>(QStringLiteral("Timer1"));
+}
+inline bool stepping(quadrolix::ui::TForm3& d) {
+    return lotteryTimer(d).interval() == quadrolix::ms::kLotteryTick;
+}
 
 // Clicks the start button and plays the lottery's timer from the wait for its dialog: the
 // first tick, then one step per round of the wait. A count other than 0 replaces the drawn
@@ -23,7 +33,7 @@ inline void start(TestWindow& w, int count = 0) {
             quadrolix::testsupport::poke(
                 w->game(), [&](quadrolix::GameState& st) { st.lotteryCount = count; });
         first = false;
-        if (d.stepping())
+        if (stepping(d))
             d.Timerx();
         else
             d.Timer1Timer();
@@ -43,9 +53,9 @@ inline QPoint horizontal(const quadrolix::Game& g, int i, int j) {
 // The pointer comes onto the board at p from outside it: the first move is skipped, the
 // second one looked at.
 inline void hover(TestWindow& w, QPoint p) {
-    w->input().Image1MouseMove(QPoint(5, 5));
-    w->input().Image1MouseMove(p);
-    w->input().Image1MouseMove(p);
+    w->input().Image1MouseMove(QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    w->input().Image1MouseMove(p, w->mapToGlobal(p));
+    w->input().Image1MouseMove(p, w->mapToGlobal(p));
 }
 
 // Inner lines drawn (the outline is not counted).

@@ -68,8 +68,8 @@ TEST(Pointers, BusyWhileHiddenOrABusyAnimationRuns) {
 
 TEST(AnimatedPointers, StartUpLoadsBothFromTheFilesItWrote) {
     TestWindow w;
-    ASSERT_TRUE(w->uhAnimated());
-    ASSERT_TRUE(w->eiAnimated());
+    ASSERT_TRUE(w->pointers().isAnimated(Cursor::thinking));
+    ASSERT_TRUE(w->pointers().isAnimated(Cursor::opening));
     const AnimatedPointer* uh = w->pointers().animation(Cursor::thinking);
     const AnimatedPointer* ei = w->pointers().animation(Cursor::opening);
     ASSERT_NE(uh, nullptr);
@@ -89,10 +89,13 @@ TEST(AnimatedPointers, StartUpLoadsBothFromTheFilesItWrote) {
 TEST(AnimatedPointers, OverrideStepsThroughTheFrames) {
     TestWindow w;
     Pointers& p = w->pointers();
+    const AnimatedPointer* uh = p.animation(Cursor::thinking);
+    ASSERT_NE(uh, nullptr);
+    auto shown = [] { return QGuiApplication::overrideCursor()->pixmap().toImage(); };
     p.setOverride(Cursor::thinking);
-    EXPECT_EQ(p.animationFrame(), 0);
+    EXPECT_EQ(shown(), uh->frames[0].pixmap().toImage());
     // The frames follow on their own timer; wait for one frame change.
-    QTRY_COMPARE_WITH_TIMEOUT(p.animationFrame(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), uh->frames[1].pixmap().toImage(), 2000);
     p.setOverride(Cursor::standard);
 }
 
@@ -153,10 +156,11 @@ TEST(AnimatedPointers, EachFallsBackToTheStaticClockOnItsOwn) {
         env.programFile = QCoreApplication::applicationFilePath();
         env.betrachter = [] { return false; };
         {
-            TForm1 form(env);
+            TForm1 window(env);
+            TForm1Access form(window);
             const bool eiBlocked = QString(blocked) == "~ei~.ani";
-            EXPECT_EQ(form.eiAnimated(), !eiBlocked);
-            EXPECT_EQ(form.uhAnimated(), eiBlocked);
+            EXPECT_EQ(form.pointers().isAnimated(Cursor::opening), !eiBlocked);
+            EXPECT_EQ(form.pointers().isAnimated(Cursor::thinking), eiBlocked);
             const Cursor fallback = eiBlocked ? Cursor::opening : Cursor::thinking;
             EXPECT_FALSE(form.pointers().isAnimated(fallback));
             EXPECT_TRUE(form.pointers().isRegistered(fallback));

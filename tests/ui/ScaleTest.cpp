@@ -44,11 +44,12 @@ public:
         env.betrachter = [] { return true; };
         env.pacer = &m_pacer;
         m_form = std::make_unique<TForm1>(env);
-        m_form->timer1().stop();
-        m_form->frame().myactivate();
-        m_form->timer1().stop();
+        m_access = std::make_unique<TForm1Access>(*m_form);
+        m_access->timer1().stop();
+        m_access->frame().myactivate();
+        m_access->timer1().stop();
     }
-    TForm1* operator->() { return m_form.get(); }
+    TForm1Access* operator->() { return m_access.get(); }
     TForm1& form() { return *m_form; }
     // What reaches the screen, in device pixels.
     QImage grab() { return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -57,6 +58,7 @@ private:
     QTemporaryDir m_dir;
     RecordingPacer m_pacer;
     std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TForm1Access> m_access;
 };
 
 // Every control of the main window by name with its geometry, one per line.

@@ -34,12 +34,16 @@ TestWindow::TestWindow(WindowOptions o) {
     }
     env.betrachter = [] { return true; };
     env.pacer = &m_pacer;
+    env.dialogWait = &m_pacer;
     m_form = std::make_unique<TForm1>(env);
-    if (o.dialogs) m_form->makeDialogs();
-    m_form->timer1().stop(); // tests step the arrows themselves
+    m_access = std::make_unique<TForm1Access>(*m_form);
+    if (o.dialogs) m_access->makeDialogs();
+    m_access->timer1().stop(); // tests step the arrows themselves
 }
 
-TestWindow::~TestWindow() = default;
+TestWindow::~TestWindow() {
+    close();
+}
 
 QString TestWindow::settingsPath() const {
     return m_dir.filePath(QStringLiteral("Quadrolix_x.mrk"));
@@ -49,8 +53,8 @@ QString TestWindow::tempFolder() const {
 }
 
 QImage TestWindow::grab() {
-    m_form->frame().myactivate();
-    m_form->timer1().stop();
+    m_access->frame().myactivate();
+    m_access->timer1().stop();
     return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

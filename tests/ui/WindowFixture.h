@@ -1,14 +1,18 @@
 // A main window on a private temporary folder: its own settings file, pointer folder and
-// (optionally) an info document; the real user's files are never touched.
+// (optionally) an info document; the real user's files are never touched. Tests reach its parts
+// and controls through TForm1Access.
 #pragma once
 
 #include "Unit1.h"
+#include "WindowAccess.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,9 +33,10 @@ struct WindowOptions {
     bool dialogs = true;
 };
 
-// Waits at once and remembers what was asked. A wait for the player (idle) runs the test's
-// script instead: what the player does while the program waits for an answer.
-class RecordingPacer : public quadrolix::Pacer {
+// Waits at once and remembers what was asked. A wait for the player (idle, and every round of a
+// question's wait) runs the test's script instead: what the player does while the program
+// waits for an answer.
+class RecordingPacer : public quadrolix::Pacer, public quadrolix::ui::DialogWait {
 public:
     void pump() override {
         ++pumps;
@@ -48,6 +53,17 @@ public:
         if (idles > 10000) ending = true; // a script that never answers must not hang the test
     }
     bool terminating() const override { return ending; }
+    bool untilHidden(quadrolix::ui::Dialog& dialog) override {
+        while (!dialog.isHidden()) {
+            if (ending) return false;
+            idle();
+        }
+        return !ending;
+    }
+    void untilHiddenRegardless(quadrolix::ui::Dialog& dialog) override {
+        for (int rounds = 0; !dialog.isHidden() && rounds < 10000; ++rounds)
+            idle();
+    }
     int pumps = 0;
     int idles = 0;
     bool ending = false;
@@ -64,11 +80,15 @@ public:
 
     quadrolix::ui::TForm1& form() { return *m_form; }
     RecordingPacer& pacer() { return m_pacer; }
-    quadrolix::ui::TForm1* operator->() { return m_form.get(); }
+    quadrolix::ui::TForm1Access* operator->() { return m_access.get(); }
+    quadrolix::ui::TForm1Access& access() { return *m_access; }
     QString settingsPath() const;
     QString tempFolder() const;
     // Destroys the window (its shutdown step runs).
-    void close() { m_form.reset(); }
+    void close() {
+        m_access.reset();
+        m_form.reset();
+    }
     // The window's picture as a person would see it, in the active look.
     QImage grab();
 
@@ -76,4 +96,5 @@ private:
     QTemporaryDir m_dir;
     RecordingPacer m_pacer;
     std::unique_ptr<quadrolix::ui::TForm1> m_form;
+    std::unique_ptr<quadrolix::ui::TForm1Access> m_access;
 };

@@ -532,7 +532,7 @@ TEST(Dialogs, EachIsMadeWhenFirstAskedFor) {
     // Asking whether a question or a message is open makes none.
     w->frame().mydeactivate();
     w->frame().myactivate();
-    w->input().Image2MouseDown();
+    QTest::mousePress(w->Image2, Qt::LeftButton);
     EXPECT_EQ(dialogs(w.form()), QStringList());
     EXPECT_EQ(w->resultDialog(), nullptr);
     EXPECT_EQ(w->highScoreDialog(), nullptr);
