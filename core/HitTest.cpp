@@ -16,10 +16,10 @@ int offsetMod(int v, int origin, int add, int step) {
     return static_cast<int>((std::int64_t{v} - origin + add) % step);
 }
 
-// A grid box of the board; a box beyond the table (-1..32, -1..18) is none.
-bool gridBoxInTable(const Board& board, int c, int r) {
-    return c >= -1 && c < kTableColumns - 1 && r >= -1 && r < kTableRows - 1 &&
-           board.isGridBox(c, r);
+// A grid box of the board in column c (which the caller keeps inside the table) and row r >= 0,
+// which may lie below the table: a row beyond it (past 18) holds none.
+bool gridBoxInRow(const Board& board, int c, int r) {
+    return r < kTableRows - 1 && board.isGridBox(c, r);
 }
 
 } // namespace
@@ -41,9 +41,10 @@ Hit strich(const Board& board, const Geometry& g, int X, int Y) {
     const int cy = offsetDiv(Y, g.y0, 2, g.h);
 
     // The vertical line (s, z) needs a grid box to its right; the top three pixel rows of the
-    // board are outline. The bounds come first: z has no upper bound here, so the box is looked
-    // up only inside the table.
-    if (!(X >= g.x0 && s < board.columns() && Y > g.y0 + 2 && gridBoxInTable(board, cx, z))) {
+    // board are outline. The bounds come first: X >= x0 and s < the column count keep cx in
+    // 0..columns and Y > y0 + 2 keeps z >= 0, but z has no upper bound here, so the box is
+    // looked up only inside the table's rows.
+    if (!(X >= g.x0 && s < board.columns() && Y > g.y0 + 2 && gridBoxInRow(board, cx, z))) {
         hit.z = z;
         return hit;
     }

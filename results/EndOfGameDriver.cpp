@@ -108,6 +108,8 @@ void EndOfGameDriver::idleRestore() {
     g.returnToIdle();
     g.view().setVisible(Control::abb, false);
     g.view().setVisible(Control::abbg, false);
+    // No last line to show again until the next game has one.
+    m_view.letzvisible();
     m_view.setTimer1Handler(Timer1Handler::arrows);
     g.pacer().pump();
     m_view.startTimer1(ms::kArrowStep);

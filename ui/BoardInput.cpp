@@ -78,6 +78,9 @@ void BoardInput::Image1MouseMove(QPoint pos, QPoint screenPos) {
     if (!drin(pos.x(), pos.y())) {
         hidePreviews();
         m_host.game().view().setWindowPointer(Cursor::normal);
+        // The window shows the pointer of what lies under it now, also when the pointer left a
+        // preview straight off the board.
+        pointers.refresh(m_host.window());
         m_hover = 0;
         WindowDrag& drag = m_host.drag();
         if (drag.dragging()) drag.verschieben(&m_host.window(), screenPos);

@@ -8,7 +8,7 @@
 #include "Pointers.h"
 #include "WindowDrag.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -75,6 +75,7 @@ void Dialog::bringToFront() {
 }
 
 void Dialog::hideEvent(QHideEvent* e) {
+    if (!e->spontaneous()) m_hadFocus = QApplication::activeWindow() == this;
     QWidget::hideEvent(e);
     if (!e->spontaneous() && isHidden()) emit hidden();
 }

@@ -76,6 +76,10 @@ public:
     // The background picture, aligned to the whole client area.
     Surface* Image1;
 
+    // Whether the dialog had the keyboard when it went: the window it stood over takes it back
+    // (without a window manager nobody else would, and the keys would go nowhere).
+    bool hadFocusWhenHidden() const { return m_hadFocus; }
+
 signals:
     // The dialog has gone (closed or hidden by the program), not merely minimised with its
     // main window.
@@ -110,6 +114,7 @@ protected:
 
 private:
     DialogHost& m_host;
+    bool m_hadFocus = false;
 };
 
 } // namespace quadrolix::ui

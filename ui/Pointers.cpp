@@ -3,7 +3,9 @@
 
 #include "Pictures.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QPixmap>
 #include <QWidget>
 
@@ -81,6 +83,12 @@ QCursor Pointers::cursor(Cursor number) const {
 
 void Pointers::apply(QWidget* control, Cursor number) const {
     control->setCursor(cursor(number));
+}
+
+void Pointers::refresh(QWidget& window) {
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (!under || under->window() != &window || !window.windowHandle()) return;
+    window.windowHandle()->setCursor(under->cursor());
 }
 
 void Pointers::showOverride(const QCursor& c) {

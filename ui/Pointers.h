@@ -67,6 +67,10 @@ public:
 
     // Gives a control its own pointer.
     void apply(QWidget* control, Cursor number) const;
+    // Shows on the window the pointer of the control under the pointer now. Qt takes a
+    // control's pointer over when the pointer enters it; a control that is hidden in the very
+    // move that leaves it would otherwise keep its pointer showing over what lies beneath.
+    static void refresh(QWidget& window);
 
     // The global override: every control shows it instead of its own pointer; standard ends it.
     void setOverride(Cursor number);

@@ -5,6 +5,7 @@
 #include "Pacer.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <QEventLoop>
 
 #include <algorithm>
@@ -41,6 +42,12 @@ template <class Wait> bool Questions::opened(Dialog& dialog, Wait wait) {
     dialog.zeigen();
     const bool answered = wait();
     m_open.erase(std::find(m_open.begin(), m_open.end(), &dialog));
+    // The keyboard goes back to the window the dialog stood over: the question below it, or
+    // the main window.
+    if (dialog.hadFocusWhenHidden()) {
+        QWidget* back = top() ? static_cast<QWidget*>(top()) : dialog.parentWidget();
+        if (back && back->isVisible()) back->activateWindow();
+    }
     return answered;
 }
 

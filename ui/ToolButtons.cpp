@@ -341,7 +341,9 @@ void ToolButtons::nachher(bool infoDocument) {
     m_p.uhr->show();
     m_p.helli->setVisible(!m_p.uhr->isHidden());
     m_p.min->show();
-    m_p.abb->setVisible(m_p.start->isHidden());
+    // The abort button belongs to a game that runs: not to one that has ended and waits for its
+    // name in the list.
+    m_p.abb->setVisible(m_p.start->isHidden() && !m_host.game().gameFinished());
     m_p.frage->setVisible(infoDocument);
     m_p.best->show();
 }

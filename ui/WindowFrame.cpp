@@ -126,7 +126,8 @@ void WindowFrame::FormCloseQuery(bool& canClose) {
     // Declined: the game goes on, and the player's name plate blinks again.
     if (!*answer && !g.gameFinished()) m_host.startTimer2(ms::kBlinkUnit);
     if (list) list->setGreyCover(false);
-    m_tools.setReplayVisible(g.lineDrawn() && !*answer);
+    // The last line is shown again only in a game that goes on.
+    m_tools.setReplayVisible(g.lineDrawn() && !*answer && !g.gameFinished());
     m_host.pointers().setOverride(Cursor::standard);
 }
 

@@ -145,6 +145,7 @@ struct TForm1Access {
     template <class... A> decltype(auto) repaint(A&&... a) { return form.repaint(std::forward<A>(a)...); }
     template <class... A> decltype(auto) activateWindow(A&&... a) { return form.activateWindow(std::forward<A>(a)...); }
     template <class... A> decltype(auto) raise(A&&... a) { return form.raise(std::forward<A>(a)...); }
+    template <class... A> decltype(auto) windowHandle(A&&... a) { return form.windowHandle(std::forward<A>(a)...); }
     template <class... A> decltype(auto) isMinimized(A&&... a) { return form.isMinimized(std::forward<A>(a)...); }
     template <class... A> decltype(auto) showMinimized(A&&... a) { return form.showMinimized(std::forward<A>(a)...); }
     template <class... A> decltype(auto) showNormal(A&&... a) { return form.showNormal(std::forward<A>(a)...); }

@@ -388,36 +388,21 @@ TEST(HighScoreDialog, OkStaysCoveredUntilThereIsAName) {
               completeLine(myformat2(1) + u"023", u"Jo", u"SP"));
 }
 
-namespace {
-// Counts the Enter releases a window gets.
-class Releases : public QObject {
-public:
-    explicit Releases(QObject* target) { target->installEventFilter(this); }
-    int enter = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            enter += k == Qt::Key_Return || k == Qt::Key_Enter;
-        }
-        return false;
-    }
-};
-} // namespace
-
+// The Enter that closes the name entry comes up over the main window, which has the focus
+// again: it must not press the button under the pointer there; the next Enter does.
 TEST(HighScoreDialog, TheEnterThatClosesItPressesNothingInTheMainWindow) {
     TestWindow w({.stelle = 5});
-    Releases main(&w.form());
     entryDialog(w, [&](TForm6& d) {
         typeText(d.Edit1, "Jo");
+        QCursor::setPos(d.geometry().center());
         QTest::keyPress(d.Edit1, Qt::Key_Return);
         EXPECT_TRUE(d.isHidden());
-        // The key comes up where the focus went: the main window does not see it ...
+        QCursor::setPos(w->mapToGlobal(w->min->geometry().center()));
         QTest::keyRelease(&w.form(), Qt::Key_Return);
-        EXPECT_EQ(main.enter, 0);
+        EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
     });
-    // ... but the next one.
     QTest::keyClick(&w.form(), Qt::Key_Return);
-    EXPECT_EQ(main.enter, 1);
+    EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
 }
 
 TEST(HighScoreDialog, EnterWithThePointerOutsidePressesTheMainWindowButtonUnderIt) {

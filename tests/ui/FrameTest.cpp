@@ -287,8 +287,12 @@ TEST(CloseQuestion, AskedExactlyWhenSomethingWouldBeLost) {
         EXPECT_EQ(w->windowPacer().terminating(), row.ends);
         EXPECT_FALSE(list.Image3->isVisible());
         if (row.answer && !row.ends) {
-            // Declined: the game goes on as it was, the buttons come back.
-            EXPECT_FALSE(w->letzte->isHidden());
+            // Declined: the game goes on as it was, the buttons come back; a game that has ended
+            // and waits for its name gets neither its replay nor its abort button back.
+            EXPECT_EQ(w->letzte->isHidden(), row.gameFinished);
+            if (row.gameFinished) {
+                EXPECT_TRUE(w->abb->isHidden());
+            }
             EXPECT_FALSE(w->aus->isHidden());
             EXPECT_TRUE(w->Image2->isHidden() || row.listShowing);
             EXPECT_EQ(w->pointers().override(), Cursor::standard);

@@ -6,8 +6,10 @@
 
 #include "Colours.h"
 #include "Pictures.h"
+#include "Pointers.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,34 @@ TEST(Previews, TheSecondMoveOverAnOpenLineShowsItsPicture) {
     ASSERT_FALSE(w->senk->isHidden());
     w->input().Image1MouseMove(QPoint(100, 100), w->mapToGlobal(QPoint(100, 100)));
     EXPECT_TRUE(w->senk->isHidden());
+}
+
+// The pointer that leaves a preview straight off the board in one move shows the window's own
+// pointer there at once, not the preview's yellow arrow.
+TEST(Previews, LeavingOneStraightOffTheBoardGivesTheWindowItsOwnPointer) {
+    TestWindow w({.stelle = kShape});
+    w->zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
+    w->frame().myactivate();
+    playersTurn(w);
+    auto shows = [&](const char* name) {
+        return w->windowHandle()->cursor().pixmap().toImage() ==
+               pointerResource(QString::fromLatin1(name)).pixmap().toImage();
+    };
+    // The real pointer, moved as a person moves it: the events come from the display.
+    auto moveTo = [&](QPoint p) {
+        QCursor::setPos(w->mapToGlobal(p));
+        QTest::qWait(50);
+    };
+    const QPoint line(317, 320), offBoard(150, 320);
+    moveTo(QPoint(100, 300));
+    moveTo(line);
+    moveTo(line + QPoint(0, 1));
+    ASSERT_FALSE(w->senk->isHidden());
+    ASSERT_TRUE(shows("pfg"));
+    moveTo(offBoard);
+    EXPECT_TRUE(w->senk->isHidden());
+    EXPECT_TRUE(shows("pfb"));
 }
 
 TEST(Previews, NoneOverADrawnLineOrWhileTheBoardTakesNoLine) {
@@ -205,7 +235,7 @@ TEST(Board, AClickOrEnterOnTheBoardWhileIdleOnlyFlashesTheStar) {
     // Enter released with the pointer on the board: the same flash, and no game begins.
     w.pacer().sleeps.clear();
     QCursor::setPos(w->mapToGlobal(onBoard));
-    QTest::keyRelease(&w.form(), Qt::Key_Return);
+    QTest::keyClick(&w.form(), Qt::Key_Return);
     EXPECT_EQ(shows.count, 2);
     EXPECT_EQ(w.pacer().sleeps, std::vector<int>{125});
     EXPECT_FALSE(w->start->isHidden());
@@ -322,7 +352,7 @@ TEST(Go, EnterPressesTheButtonUnderThePointerWithoutMovingIt) {
         TestWindow w;
         const QPoint home = w->min->pos();
         QCursor::setPos(w->mapToGlobal(w->min->geometry().center()));
-        QTest::keyRelease(&w.form(), Qt::Key_Return);
+        QTest::keyClick(&w.form(), Qt::Key_Return);
         EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
         EXPECT_EQ(w->min->pos(), home);
     }
@@ -333,7 +363,7 @@ TEST(Go, EnterPressesTheButtonUnderThePointerWithoutMovingIt) {
         const QPoint home = w->uhr->pos();
         w->uhr->setPicture(QImage());
         QCursor::setPos(w->mapToGlobal(w->uhr->geometry().center()));
-        QTest::keyRelease(&w.form(), Qt::Key_Space);
+        QTest::keyClick(&w.form(), Qt::Key_Space);
         EXPECT_EQ(w->game().antwort(), antwort);
         EXPECT_EQ(
             w->uhr->picture(),
@@ -344,7 +374,7 @@ TEST(Go, EnterPressesTheButtonUnderThePointerWithoutMovingIt) {
     {
         TestWindow w;
         QCursor::setPos(w->mapToGlobal(w->letzte->geometry().center()));
-        QTest::keyRelease(&w.form(), Qt::Key_Return);
+        QTest::keyClick(&w.form(), Qt::Key_Return);
         EXPECT_TRUE(w.pacer().sleeps.empty());
         EXPECT_EQ(w->pointers().override(), Cursor::standard);
     }
