@@ -8,7 +8,7 @@
 #include "Pointers.h"
 #include "WindowDrag.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -58,6 +58,7 @@ void Dialog::centreOnScreen() {
 }
 
 void Dialog::zeigen() {
+    m_hadFocus = false;
     FormShow();
     show();
     bringToFront();
@@ -65,6 +66,8 @@ void Dialog::zeigen() {
 
 void Dialog::schliessen() {
     if (isHidden()) return;
+    // (Once hidden, it has given up the keyboard already.)
+    m_hadFocus = isActiveWindow();
     FormClose();
     hide();
 }
@@ -75,7 +78,6 @@ void Dialog::bringToFront() {
 }
 
 void Dialog::hideEvent(QHideEvent* e) {
-    if (!e->spontaneous()) m_hadFocus = QApplication::activeWindow() == this;
     QWidget::hideEvent(e);
     if (!e->spontaneous() && isHidden()) emit hidden();
 }

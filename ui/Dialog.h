@@ -76,8 +76,8 @@ public:
     // The background picture, aligned to the whole client area.
     Surface* Image1;
 
-    // Whether the dialog had the keyboard when it went: the window it stood over takes it back
-    // (without a window manager nobody else would, and the keys would go nowhere).
+    // Whether the dialog had the keyboard when it was closed: the window it stood over takes it
+    // back (without a window manager nobody else would, and the keys would go nowhere).
     bool hadFocusWhenHidden() const { return m_hadFocus; }
 
 signals:

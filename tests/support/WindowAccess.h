@@ -85,6 +85,10 @@ struct TForm1Access {
     TForm5* form5() { return form.form5(); }
     TForm6& form6() { return form.form6(); }
     void makeDialogs();
+    // The message without a title, asked as the window asks it.
+    bool message(const QString& line1, int top, const QString& line2) {
+        return form.message(line1, top, line2);
+    }
     // The confirmation asked as the window asks it.
     std::optional<bool> confirm(const Question& q) { return form.confirm(q); }
     // The window's own state and steps.

@@ -411,15 +411,16 @@ TEST(HighScoreDialog, EnterWithThePointerOutsidePressesTheMainWindowButtonUnderI
     entryDialog(w, [&](TForm6& d) {
         QCursor::setPos(w->mapToGlobal(w->min->geometry().center()));
         ASSERT_FALSE(d.frameGeometry().contains(QCursor::pos()));
+        // With a name typed the keys go to the name field, the dialog seeing them first.
         QTest::keyClicks(d.Edit1, "Jo");
-        QTest::keyClick(&d, Qt::Key_Return);
+        QTest::keyClick(d.Edit1, Qt::Key_Return);
         EXPECT_FALSE(d.isHidden()); // left open
         // The minimise button was pressed by the keyboard: the window went down, the button
         // stayed where it is.
         EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
         EXPECT_EQ(w->min->pos(), home);
         QCursor::setPos(d.geometry().center());
-        QTest::keyClick(&d, Qt::Key_Return);
+        QTest::keyClick(d.Edit1, Qt::Key_Return);
         EXPECT_TRUE(d.isHidden());
     });
 }
