@@ -224,6 +224,9 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
     EXPECT_FALSE(resultShown());
     xdo({"type", "--delay", "60", "erika"});
     QThread::msleep(200);
+    // Enter takes the name with the pointer over the dialog (outside it, Enter would press the
+    // main window's button under the pointer and leave the list open).
+    moveTo(QPoint(126 + 525 / 2, 125 + 463 / 2));
     key("Return");
     ASSERT_TRUE(waitFor([&] { return !listShown(); })) << "the list stayed";
 
