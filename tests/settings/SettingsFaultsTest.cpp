@@ -333,14 +333,15 @@ TEST_F(SettingsFaults, LineEndsOfEveryKindAreReadAndTheFileKeepsItsOwn) {
                      lines("[neu]\nk=1\n"))
                         .toStdString());
     }
-    // A CR at the very end of a read block and its LF at the start of the next are one line end.
-    QByteArray padded = "[optionen]\r\nk=" + QByteArray(65536 - 15, 'x') + "\r\nstelle=4\r\n";
-    ASSERT_EQ(padded.indexOf('\r', 12), 65535);
-    writeRaw(path(), padded);
+    // A CR at the very end of a read block and its LF at the start of the next are one line end:
+    // the key added to the block goes after it, not between the two.
+    const QByteArray head = "[optionen]\r\nstelle=4\r\nk=" + QByteArray(65511, 'x');
+    ASSERT_EQ(head.size(), 65535);
+    writeRaw(path(), head + "\r\n[x]\r\ny=1\r\n");
     EXPECT_EQ(loadOptions(path()).stelle, 4);
     SettingsFile f(path());
     ASSERT_TRUE(f.writeInteger(u"optionen", u"hell", 0));
-    EXPECT_TRUE(readRaw(path()) == (padded + "hell=0\r\n").toStdString());
+    EXPECT_TRUE(readRaw(path()) == (head + "\r\nhell=0\r\n[x]\r\ny=1\r\n").toStdString());
 }
 
 // --- The documents folder --------------------------------------------------------------------
