@@ -110,6 +110,10 @@ public:
     bool uhAnimated() const { return m_uhLoaded; }
     // The empty-box picture "cll", loaded at start-up and freed at shutdown.
     const QImage& zelle() const { return m_cell; }
+    // The display went away under the program, which ends at once without destroying its
+    // windows: the options are written and the pointer files deleted as FormDestroy does,
+    // without touching a window.
+    void displayLost();
 
     // --- The board ------------------------------------------------------------------------
     void gitter() { m_game.gitter(); }
@@ -214,6 +218,10 @@ private:
     // Unit1.cpp: the creation and destruction steps, in their order.
     void FormCreate();
     void FormDestroy();
+    // FormDestroy's steps that touch no window: the options as they stand written, exactly the
+    // pointer files this run wrote deleted.
+    void keepOptions();
+    void deletePointerFiles();
     void ladePointers();
     void registerPointers();
     // The dialog in `slot`, made now if it is not there yet.
