@@ -26,8 +26,6 @@ const char* const kFileName = "Quadrolix_x.mrk";
 
 std::mutex g_pathMutex;
 std::optional<QString> g_path;
-// The documents folder the path rule found; made before the first write when it is missing.
-QString g_documentsFolder;
 
 // The UTF-8 byte-order mark some editors put in front of a file's first line.
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -412,41 +410,30 @@ private:
 
 } // namespace
 
-QString settingsFilePath() {
-    std::lock_guard lock(g_pathMutex);
-    if (!g_path) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        g_documentsFolder = folder;
-        if (folder.isEmpty())
-            g_path = QString::fromLatin1(kFileName);
-        else
-            g_path = folder + (folder.endsWith(u'/') ? "" : "/") + QString::fromLatin1(kFileName);
-    }
-    return *g_path;
+QString findSettingsFilePath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) return QString::fromLatin1(kFileName);
+    return folder + (folder.endsWith(u'/') ? "" : "/") + QString::fromLatin1(kFileName);
 }
 
-void overrideSettingsFilePath(const QString& path) {
+QString settingsFilePath() {
     std::lock_guard lock(g_pathMutex);
-    g_documentsFolder.clear();
-    if (path.isEmpty())
-        g_path.reset();
-    else
-        g_path = path;
+    if (!g_path) g_path = findSettingsFilePath();
+    return *g_path;
 }
 
 namespace {
 
-// Many homes have no documents folder (it is made by the desktop's first-login tools): the one
-// the path rule named is made, as those tools would, so that the options and high scores are
-// kept. Only that folder, and only its last step; any other missing folder stays missing.
+// Many homes have no documents folder (it is made by the desktop's first-login tools): the
+// folder a new file goes into is made, as those tools would, when it is the user's documents
+// folder, so that the options and high scores are kept. Only its last step: a missing home is
+// not made.
 void makeDocumentsFolderFor(const QString& path) {
-    QString folder;
-    {
-        std::lock_guard lock(g_pathMutex);
-        folder = g_documentsFolder;
-    }
-    if (folder.isEmpty() || QFileInfo(path).absolutePath() != QDir::cleanPath(folder)) return;
-    if (!QFileInfo(folder).isDir()) QDir().mkdir(folder);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo::exists(folder)) return;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || folder != QDir::cleanPath(documents)) return;
+    QDir().mkdir(folder);
 }
 
 } // namespace

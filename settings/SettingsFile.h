@@ -10,14 +10,11 @@
 
 // The one path every reader and writer of the settings file uses: the user's documents folder
 // followed by "/Quadrolix_x.mrk", or the bare file name (current directory) when the documents
-// folder cannot be found. Computed on first use and kept for the program's lifetime. A
-// documents folder that does not exist yet is made by the first write of the file at this path:
-// that folder alone, and only in a folder that exists (a missing home is not made).
+// folder cannot be found. Computed on first use and kept for the program's lifetime.
 QString settingsFilePath();
 
-// Replaces the cached path (tests, or a front end that knows better). An empty path restores
-// the normal lookup on the next call of settingsFilePath().
-void overrideSettingsFilePath(const QString& path);
+// The same rule, applied now (settingsFilePath keeps its first answer).
+QString findSettingsFilePath();
 
 struct SettingsEdit; // one key to write, or one section to erase
 
@@ -34,6 +31,9 @@ struct SettingsEdit; // one key to write, or one section to erase
 // The path may be a link the user made to a file of their own elsewhere; any other link, and
 // anything but a regular file, is neither read nor written through (SettingsFileHandle). Writes
 // are all-or-nothing (replaceSettingsFile): a write can fail, but it never destroys content.
+// A write of a file that does not exist yet makes the folder it goes into when that folder is
+// the user's documents folder (many homes have none yet): that folder alone, and only in a home
+// that exists. Any other missing folder stays missing, and the write fails.
 class SettingsFile {
 public:
     // `writes`: the system calls replacements go through (tests put in failing ones).

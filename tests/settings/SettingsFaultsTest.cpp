@@ -1,6 +1,6 @@
 // What the settings file survives: writes that fail at any step (a full disk among them), other
-// programs changing the file meanwhile, links planted in its place, line ends of every kind and
-// a documents folder that is missing. A failure may cost the write, never what is on disk.
+// programs changing the file meanwhile, links planted in its place and line ends of every kind.
+// A failure may cost the write, never what is on disk.
 #include "HighScore.h"
 #include "HighScoreStore.h"
 #include "Options.h"
@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -342,49 +341,6 @@ TEST_F(SettingsFaults, LineEndsOfEveryKindAreReadAndTheFileKeepsItsOwn) {
     SettingsFile f(path());
     ASSERT_TRUE(f.writeInteger(u"optionen", u"hell", 0));
     EXPECT_TRUE(readRaw(path()) == (head + "\r\nhell=0\r\n[x]\r\ny=1\r\n").toStdString());
-}
-
-// --- The documents folder --------------------------------------------------------------------
-
-TEST_F(SettingsFaults, OnlyTheMissingDocumentsFolderIsMadeAndOnlyInAHomeThatExists) {
-    struct Case {
-        const char* what;
-        bool homeExists;
-        const char* file; // written, relative to the home
-        bool made;        // the documents folder is made and the file written
-    };
-    const Case cases[] = {
-        {"the settings file in a home without its documents folder", true,
-         "Documents/Quadrolix_x.mrk", true},
-        {"the settings file in a home that is missing", false, "Documents/Quadrolix_x.mrk", false},
-        {"another file in a missing folder", true, "Elsewhere/Quadrolix_x.mrk", false},
-        {"a file in a missing folder inside the documents folder", true,
-         "Documents/sub/Quadrolix_x.mrk", false},
-    };
-    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
-                     oldDocs = qgetenv("XDG_DOCUMENTS_DIR");
-    const bool hadDocs = qEnvironmentVariableIsSet("XDG_DOCUMENTS_DIR");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir top;
-        const QString home = top.filePath("home");
-        if (c.homeExists) ASSERT_TRUE(QDir().mkpath(home));
-        qputenv("HOME", home.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-        qunsetenv("XDG_DOCUMENTS_DIR");
-        overrideSettingsFilePath({});
-        ASSERT_EQ(settingsFilePath(), home + "/Documents/Quadrolix_x.mrk");
-        const QString file = home + '/' + c.file;
-        EXPECT_EQ(SettingsFile(file).writeInteger(u"optionen", u"stelle", 4), c.made);
-        EXPECT_EQ(QFileInfo(home + "/Documents").isDir(), c.made);
-        EXPECT_FALSE(QFileInfo::exists(home + "/Elsewhere"));
-        EXPECT_FALSE(QFileInfo::exists(home + "/Documents/sub"));
-        EXPECT_EQ(QFileInfo::exists(home), c.homeExists);
-    }
-    qputenv("HOME", oldHome);
-    qputenv("XDG_CONFIG_HOME", oldConfig);
-    if (hadDocs) qputenv("XDG_DOCUMENTS_DIR", oldDocs);
-    overrideSettingsFilePath({});
 }
 
 } // namespace

@@ -222,59 +222,65 @@ TEST_F(SettingsFileTest, ByteOrderMarkBeforeTheFirstHeaderHidesNothing) {
     EXPECT_EQ(SettingsFile(path()).readInteger(u"optionen", u"stelle", 3), 3);
 }
 
-TEST_F(SettingsFileTest, MissingDocumentsFolderIsMadeByTheFirstWrite) {
+TEST_F(SettingsFileTest, OnlyAMissingDocumentsFolderIsMadeByTheFirstWriteAndOnlyInAHome) {
     struct Case {
         const char* what;
+        bool homeExists;
         QByteArray userDirs; // the desktop's folder list, empty: none
         const char* folder;  // the documents folder, relative to the home folder
+        const char* file;    // the file written, relative to the home folder; null: the settings
+        bool made;           // the file's folder is made and the file written
     };
     const Case cases[] = {
-        {"no folder list", "", "Documents"},
-        {"a folder list naming another folder", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
-         "Dokumente"},
+        {"no folder list", true, "", "Documents", nullptr, true},
+        {"a folder list naming another folder", true, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         "Dokumente", nullptr, true},
+        {"a home that is itself missing", false, "", "Documents", nullptr, false},
+        {"another file in a missing folder", true, "", "Documents", "Elsewhere/Quadrolix_x.mrk",
+         false},
+        {"a file in a missing folder inside the documents folder", true, "", "Documents",
+         "Documents/sub/Quadrolix_x.mrk", false},
     };
     const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir home;
-        QDir(home.path()).mkpath(".config");
-        if (!c.userDirs.isEmpty()) writeRaw(home.filePath(".config/user-dirs.dirs"), c.userDirs);
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
-        overrideSettingsFilePath({});
-        const QString file = home.filePath(QString::fromLatin1(c.folder) + "/Quadrolix_x.mrk");
-        ASSERT_EQ(settingsFilePath(), file);
-        SettingsFile f(settingsFilePath());
+        QTemporaryDir top;
+        const QString home = top.filePath("home");
+        if (c.homeExists) QDir().mkpath(home + "/.config");
+        if (!c.userDirs.isEmpty()) writeRaw(home + "/.config/user-dirs.dirs", c.userDirs);
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+        const QString documents = home + '/' + c.folder;
+        ASSERT_EQ(findSettingsFilePath(), documents + "/Quadrolix_x.mrk");
+        const QString file = c.file ? home + '/' + c.file : findSettingsFilePath();
+        SettingsFile f(file);
         EXPECT_EQ(f.readInteger(u"optionen", u"stelle", 3), 3); // reading makes nothing
-        EXPECT_FALSE(QFileInfo::exists(home.filePath(c.folder)));
-        EXPECT_TRUE(f.writeInteger(u"optionen", u"stelle", 4));
-        EXPECT_EQ(SettingsFile(file).readInteger(u"optionen", u"stelle", 3), 4);
+        EXPECT_FALSE(QFileInfo::exists(documents));
+        EXPECT_EQ(f.writeInteger(u"optionen", u"stelle", 4), c.made);
+        EXPECT_EQ(SettingsFile(file).readInteger(u"optionen", u"stelle", 3), c.made ? 4 : 3);
+        // Nothing else is made: neither the home, nor a folder the file would need.
+        EXPECT_EQ(QFileInfo::exists(documents), c.made);
+        EXPECT_EQ(QFileInfo::exists(home), c.homeExists);
+        EXPECT_EQ(QFileInfo::exists(QFileInfo(file).path()), c.made);
     }
-    // A home that is itself missing is not made.
-    QTemporaryDir gone;
-    const QString home = gone.filePath("home");
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-    overrideSettingsFilePath({});
-    SettingsFile f(settingsFilePath());
-    EXPECT_FALSE(f.writeInteger(u"optionen", u"stelle", 4));
-    EXPECT_FALSE(QFileInfo::exists(home));
     qputenv("HOME", oldHome);
     qputenv("XDG_CONFIG_HOME", oldConfig);
-    overrideSettingsFilePath({});
 }
 
 TEST_F(SettingsFileTest, PathRuleUsesDocumentsFolderOrBareNameAndIsCached) {
-    overrideSettingsFilePath({});
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString expected =
         docs.isEmpty() ? QStringLiteral("Quadrolix_x.mrk") : docs + "/Quadrolix_x.mrk";
+    EXPECT_EQ(findSettingsFilePath(), expected);
     EXPECT_EQ(settingsFilePath(), expected);
-    overrideSettingsFilePath(path());
-    EXPECT_EQ(settingsFilePath(), path());
-    EXPECT_EQ(settingsFilePath(), path());
-    overrideSettingsFilePath({});
+    // Kept for the program's lifetime, whatever happens to the environment meanwhile.
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", m_dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(".config").toUtf8());
+    EXPECT_EQ(findSettingsFilePath(), m_dir.filePath("Documents/Quadrolix_x.mrk"));
     EXPECT_EQ(settingsFilePath(), expected);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 } // namespace
