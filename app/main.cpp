@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         // A later copy's call shows the window, until the program begins to end: the call then
         // goes unanswered, and the later copy waits for the lock instead.
         instance.listen([&form] {
-            if (form.windowPacer().terminating()) return false;
+            if (form.ending()) return false;
             form.zeigen();
             return true;
         });

@@ -110,6 +110,9 @@ public:
     bool uhAnimated() const { return m_uhLoaded; }
     // The empty-box picture "cll", loaded at start-up and freed at shutdown.
     const QImage& zelle() const { return m_cell; }
+    // Whether the program has begun to end (its waits give up): a second start is then no
+    // longer shown this window.
+    bool ending() const { return m_windowPacer.terminating(); }
     // The display went away under the program, which ends at once without destroying its
     // windows: the options are written and the pointer files deleted as FormDestroy does,
     // without touching a window.
