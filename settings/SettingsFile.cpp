@@ -34,7 +34,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 // damaged file with a gigantic line costs no more memory than a sane one.
 constexpr qsizetype kPieceMax = 4096;
 // Bytes read from the file at a time.
-constexpr qsizetype kReadBlock = 1 << 16;
+constexpr qsizetype kReadBlock = 1 << 14;
 // A value longer than this is cut when read; no value the program writes comes close.
 constexpr qsizetype kValueMax = 1 << 20;
 // Blank lines held back at the end of a section before they are passed on.
