@@ -175,7 +175,7 @@ bool replaceSettingsFile(const SettingsFileHandle& old, FileWrites& writes,
     ReplacementSink sink(fd, writes);
     qint64 bytesRead = 0;
     bool ok = produce(sink, bytesRead) && sink.flush();
-    ok = writes.fsync(fd) == 0 && ok;
+    ok = ok && writes.fsync(fd) == 0;
     ok = writes.close(fd) == 0 && ok;
     if (ok && existed) {
         // Read in full, not changed by anyone meanwhile, and still the file at its place.
