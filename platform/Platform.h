@@ -146,10 +146,10 @@ private:
     void releaseLock();
 
     InstanceSetup m_setup;
-    QStringList m_folders; // where the lock is looked for, in this order
-    int m_lockFd = -1;     // the lock file, held locked while this copy runs
-    QString m_lockFolder;  // where it is
-    QString m_heldIn;      // where the lock was found taken by another copy
+    QStringList m_folders;   // where the lock is looked for, in this order
+    int m_lockFd = -1;       // the lock file, held locked while this copy runs
+    QString m_lockFolder;    // where it is
+    QString m_heldIn;        // where the lock was found taken by another copy
     bool m_unlocked = false; // running without a lock: none could be had
     std::unique_ptr<channel::Listener> m_listener;
 };

@@ -38,7 +38,9 @@ SingleInstance::SingleInstance(InstanceSetup setup) : m_setup(std::move(setup)) 
     if (m_setup.folder.isEmpty()) m_setup.folder = folders::lock();
     if (m_setup.fallback.isEmpty()) m_setup.fallback = folders::fallbackLock();
     if (!m_setup.openLockFile)
-        m_setup.openLockFile = [](const char* path, int flags) { return ::open(path, flags, 0600); };
+        m_setup.openLockFile = [](const char* path, int flags) {
+            return ::open(path, flags, 0600);
+        };
     m_folders = {m_setup.folder};
     if (m_setup.fallback != m_setup.folder) m_folders.push_back(m_setup.fallback);
 }
@@ -57,8 +59,8 @@ SingleInstance::Attempt SingleInstance::lockIn(const QString& folder) {
     // of this user's serves: a folder, a link or someone else's file in its place is left as it
     // is, and the lock is looked for elsewhere.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = m_setup.openLockFile(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC |
-                                                                  O_NOFOLLOW | O_NONBLOCK);
+        const int fd = m_setup.openLockFile(path.constData(),
+                                            O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) return Attempt::unusable;
         struct stat held {};
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid()) {

@@ -31,8 +31,7 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 bool unchanged(const struct stat& then, const struct stat& now) {
     return sameFile(then, now) && then.st_size == now.st_size &&
-           then.st_mtim.tv_sec == now.st_mtim.tv_sec &&
-           then.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+           then.st_mtim.tv_sec == now.st_mtim.tv_sec && then.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
 }
 
 // What a link says, read from the link itself (opened without following it) so that the link
@@ -179,7 +178,8 @@ bool replaceSettingsFile(const SettingsFileHandle& old, FileWrites& writes,
     ok = writes.close(fd) == 0 && ok;
     if (ok && existed) {
         // Read in full, not changed by anyone meanwhile, and still the file at its place.
-        struct stat now {}, named {};
+        struct stat now {};
+        struct stat named {};
         ok = bytesRead == qint64(old.status().st_size) && ::fstat(old.fd(), &now) == 0 &&
              unchanged(old.status(), now) && ::lstat(real.constData(), &named) == 0 &&
              sameFile(old.status(), named);

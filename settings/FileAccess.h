@@ -76,5 +76,6 @@ private:
 // file was read in full and did not change meanwhile, and it still stands where it stood; on
 // any failure the new file is removed and the old one stays byte for byte. A refused file, or
 // one the user made read-only, is never replaced. True when the new content is in place.
-bool replaceSettingsFile(const SettingsFileHandle& old, FileWrites& writes,
-                         const std::function<bool(ReplacementSink&, qint64& oldBytesRead)>& produce);
+bool replaceSettingsFile(
+    const SettingsFileHandle& old, FileWrites& writes,
+    const std::function<bool(ReplacementSink&, qint64& oldBytesRead)>& produce);

@@ -332,10 +332,10 @@ private:
     bool copyLine(const Line& line) {
         if (line.kind == LineKind::Header) {
             closeBlock();
-            m_skipping = std::any_of(m_plan.erased.begin(), m_plan.erased.end(),
-                                     [&](const QByteArray& s) {
-                                         return equalsIgnoreAsciiCase(s, line.name);
-                                     });
+            m_skipping =
+                std::any_of(m_plan.erased.begin(), m_plan.erased.end(), [&](const QByteArray& s) {
+                    return equalsIgnoreAsciiCase(s, line.name);
+                });
             if (m_skipping) return false;
             for (size_t i = 0; i < m_plan.targets.size(); ++i) {
                 Target& t = m_plan.targets[i];
@@ -401,10 +401,10 @@ private:
 
     EditPlan& m_plan;
     ReplacementSink& m_out;
-    QByteArray m_lineEnd;         // the old file's, once a line end has been read
+    QByteArray m_lineEnd;          // the old file's, once a line end has been read
     bool m_endsWithLineEnd = true; // what has been written so far ends its line
-    int m_current = -1;           // index into the targets of the block being copied, or -1
-    bool m_skipping = false;      // inside an erased block
+    int m_current = -1;            // index into the targets of the block being copied, or -1
+    bool m_skipping = false;       // inside an erased block
     QByteArray m_heldBlanks;
 };
 

@@ -69,8 +69,7 @@ bool ownedHere(const QString& path) {
 
 // Runs `work` on a thread of its own (a later copy, which waits for answers) while this thread's
 // event loop serves the running copy; `meanwhile` runs between two rounds of the loop.
-template <class Work>
-auto whileServing(Work work, const std::function<void()>& meanwhile = {}) {
+template <class Work> auto whileServing(Work work, const std::function<void()>& meanwhile = {}) {
     auto result = std::async(std::launch::async, work);
     while (result.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -94,15 +93,15 @@ TEST(SingleInstance, ALockPathLeftInAnyStateNeverKeepsTheGameFromStarting) {
         std::function<void(const Folders&)> plant;
         bool needsRoot;
         Outcome outcome;
-        bool copyRuns;          // a copy of the program runs (it started before the plant)
+        bool copyRuns;               // a copy of the program runs (it started before the plant)
         bool copyInFallback = false; // it found a folder at the lock's path and locked elsewhere
     };
     int held = -1;
     const Case cases[] = {
         {"an empty file nobody holds", [](const Folders& f) { writeAll(f.lock(), ""); }, false,
          Outcome::runtimeFolder, false},
-        {"garbage nobody holds", [](const Folders& f) { writeAll(f.lock(), "\xff\xfe\n"); },
-         false, Outcome::runtimeFolder, false},
+        {"garbage nobody holds", [](const Folders& f) { writeAll(f.lock(), "\xff\xfe\n"); }, false,
+         Outcome::runtimeFolder, false},
         {"a folder", [](const Folders& f) { ASSERT_TRUE(QDir().mkdir(f.lock())); }, false,
          Outcome::fallbackFolder, false},
         {"a link that leads nowhere",
@@ -143,8 +142,8 @@ TEST(SingleInstance, ALockPathLeftInAnyStateNeverKeepsTheGameFromStarting) {
         {"a running copy's lock file removed",
          [](const Folders& f) { ASSERT_TRUE(QFile::remove(f.lock())); }, false,
          Outcome::runningCopy, true},
-        {"a folder, and a copy running with its lock in the fallback folder",
-         [](const Folders&) {}, false, Outcome::runningCopy, true, true},
+        {"a folder, and a copy running with its lock in the fallback folder", [](const Folders&) {},
+         false, Outcome::runningCopy, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,10 +223,11 @@ TEST(SingleInstance, ALaterCopyIsAnsweredOnceTheWindowIsShownOrTakesOverFromACop
         int calls = 0;
         auto running = std::make_unique<SingleInstance>(f.setup());
         ASSERT_TRUE(running->tryLock());
-        if (c.listens) ASSERT_TRUE(running->listen([&] {
-            ++calls;
-            return c.shows;
-        }));
+        if (c.listens)
+            ASSERT_TRUE(running->listen([&] {
+                ++calls;
+                return c.shows;
+            }));
         if (c.stopped) running->stopListening();
         SingleInstance later(f.setup(2000, 5000));
         const bool runs = whileServing([&] { return later.start(); },

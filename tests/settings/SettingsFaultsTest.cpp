@@ -28,8 +28,8 @@ using SettingsFaults = TempFolder;
 // System calls that fail where a test says, and a record of what was asked of them.
 class FaultyWrites : public FileWrites {
 public:
-    int failWrite = -1;            // this write (counted from 0) fails as on a full disk
-    qsizetype mostPerWrite = 0;    // each write takes at most this many bytes (0: all)
+    int failWrite = -1;         // this write (counted from 0) fails as on a full disk
+    qsizetype mostPerWrite = 0; // each write takes at most this many bytes (0: all)
     bool failFsync = false, failClose = false, failRename = false;
     std::function<void()> onFirstWrite, onFsync; // another program at work meanwhile
     std::vector<std::string> calls;
@@ -184,8 +184,11 @@ TEST_F(SettingsFaults, OnAFullDiskTheOptionsAndTheListsSurviveEverySave) {
     };
     const Case cases[] = {
         {"the options at the end of the program",
-         [&] { saveOptions(file, Options{1, 0, 4, false}); }},
-        {"a high-score line after a game", [&] { HighScoreStore(file).schreiben(u"Exakt45", list); }},
+         [&] {
+             saveOptions(file, Options{1, 0, 4, false});
+         }},
+        {"a high-score line after a game",
+         [&] { HighScoreStore(file).schreiben(u"Exakt45", list); }},
         {"a deleted list", [&] { HighScoreStore(file).loeschen(u"Standard187"); }},
     };
     for (const Case& c : cases) {
@@ -327,10 +330,9 @@ TEST_F(SettingsFaults, LineEndsOfEveryKindAreReadAndTheFileKeepsItsOwn) {
         SettingsFile f(path());
         ASSERT_TRUE(f.writeInteger(u"optionen", u"stelle", 7));
         ASSERT_TRUE(f.writeInteger(u"neu", u"k", 1));
-        EXPECT_TRUE(readRaw(path()) ==
-                    (lines("; note \n[optionen]\nstelle=7\nhell=1\n") + storedList +
-                     lines("[neu]\nk=1\n"))
-                        .toStdString());
+        EXPECT_TRUE(readRaw(path()) == (lines("; note \n[optionen]\nstelle=7\nhell=1\n") +
+                                        storedList + lines("[neu]\nk=1\n"))
+                                           .toStdString());
     }
     // A CR at the very end of a read block and its LF at the start of the next are one line end:
     // the key added to the block goes after it, not between the two.
