@@ -85,12 +85,12 @@ int main(int argc, char** argv) {
     if (QFileInfo::exists(env.infoDocument)) env.betrachter = platform::pdfViewerInBackground();
     int rc = 0;
     {
+        // The dialogs TForm2 to TForm6 are made after the window's first frame, or when first
+        // asked for if that is earlier.
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
         // Every error that escapes an event handler: the message, then the normal end.
         app.setErrorHandler([&form] { form.frame().abfang(); });
-        // The dialogs TForm2 to TForm6 are made after the window's first frame, or when first
-        // asked for if that is earlier.
         // A later copy's call shows the window, until the program begins to end: the call then
         // goes unanswered, and the later copy waits for the lock instead.
         instance.listen([&form] {
