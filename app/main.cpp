@@ -1,4 +1,5 @@
 // Program entry: one running copy, the main window, the message loop, and an orderly end.
+#include "AbruptEnd.h"
 #include "Application.h"
 #include "Desktop.h"
 #include "DisplayServer.h"
@@ -54,17 +55,16 @@ int main(int argc, char** argv) {
     using namespace quadrolix;
     // X11 where the desktop offers it: the program places its windows and moves the pointer.
     platform::selectPlatform();
-    // A copy that finds the lock taken only wakes the running one: no window, no file.
+    // A copy that finds the lock taken only wakes the running one: no window, no file. It waits
+    // for the running copy's answer, and for a copy that is ending, for its lock.
     platform::SingleInstance instance;
-    if (!instance.tryLock()) {
-        instance.wakeRunningCopy();
-        return 0;
-    }
+    if (!instance.start()) return 0;
+    quietMessages();
 
     // The font configuration loads while the application connects to the display.
     ui::prepareFonts();
     // The pointer files' folder lives as long as the run; made by it, it goes with it.
-    const platform::PrivateTempFolder tempFolder;
+    platform::PrivateTempFolder tempFolder;
     std::optional<platform::StartupRuntimeFolder> quietStart(std::in_place, tempFolder.path());
     Application app(argc, argv); // the program reads nothing from its command line
     quietStart.reset();
@@ -85,19 +85,35 @@ int main(int argc, char** argv) {
     if (QFileInfo::exists(env.infoDocument)) env.betrachter = platform::pdfViewerInBackground();
     int rc = 0;
     {
+        // The dialogs TForm2 to TForm6 are made after the window's first frame, or when first
+        // asked for if that is earlier.
         ui::TForm1 form(env);
         form.setWindowTitle(ui::kCaption);
         // Every error that escapes an event handler: the message, then the normal end.
         app.setErrorHandler([&form] { form.abfang(); });
-        // A second start brings this window to the front.
-        instance.listen([&form] { form.zeigen(); });
+        // A later copy's call shows the window, until the program begins to end: the call then
+        // goes unanswered, and the later copy waits for the lock instead.
+        instance.listen([&form] {
+            if (form.ending()) return false;
+            form.zeigen();
+            return true;
+        });
+        // The display gone under the program: what the run keeps is kept as on every other
+        // way out, and its private files go.
+        onAbruptEnd([&form, &tempFolder, &instance] {
+            form.displayLost();
+            tempFolder.remove();
+            instance.endNow();
+        });
         form.zeigen();
         // On a Wayland desktop without X11 the program says once what it cannot do there.
         if (const auto notice = platform::waylandNotice(QGuiApplication::platformName()))
             QTimer::singleShot(0, &form, [&form, notice] { form.notice(notice->first, notice->second); });
         rc = app.exec();
         form.setTerminating();
+        instance.stopListening();
         app.setErrorHandler({});
+        onAbruptEnd({});
     } // FormDestroy: options written, pictures freed, pointer files deleted
     return rc;
 }

@@ -1,19 +1,22 @@
-// The services the program expects of its system, in their Linux form: the private temporary
-// folder and its files, the version record, the single-instance lock, the info document's
-// place, the document opener.
+// The services the program expects of its system, in their Linux form: the private folders
+// (PrivateFolders.cpp) and files (PrivateFile.cpp), the info document's place
+// (InfoDocumentPlace.cpp), the version record (Version.cpp) and the single-instance lock
+// (SingleInstance.cpp) with its wake-up channel (WakeUpChannel.cpp).
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
-#include <vector>
-
-class QSocketNotifier;
 
 namespace quadrolix::platform {
+
+namespace channel {
+class Listener;
+}
 
 // The lock's name; the lock file and the wake-up channel of the running copy are named after it.
 inline constexpr char kLockName[] = "2S8AE0Z3-9Z45_GGR_585Q-UJD74F4CB7K2";
@@ -35,7 +38,9 @@ public:
     PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
 
     const QString& path() const { return m_path; }
-    bool made() const { return m_made; }
+    // Removes it now, if this run made it and it is empty (the end of a run that skips the
+    // normal shutdown).
+    void remove();
 
 private:
     QString m_path;
@@ -83,44 +88,70 @@ QString compiledVersion();
 // Parses "major.minor[.patch]" into "major.minor"; "nicht ermittelt" for anything else.
 QString versionText(const QString& version);
 
-// One running copy per user. The first copy holds a lock file and listens on a Unix socket
-// beside it (in the user's private folder, only the user may connect); a later copy finds the
-// lock taken, asks the first copy over the socket to show its window and ends.
+// How a copy of the program finds its lock and waits for the running copy. The program uses
+// the defaults; tests give folders of their own, short waits, and an opener that lets the copy
+// holding the lock end at the worst moment.
+struct InstanceSetup {
+    // Where the lock file and the wake-up channel live; empty: the user's runtime folder, or,
+    // without one, `fallback`.
+    QString folder;
+    // Where they go when the lock path in `folder` cannot be used (a folder, a link, a file
+    // that is not this user's, or one this user may not open); empty: a folder in the user's
+    // data folder.
+    QString fallback;
+    int answerMs = 3000;  // how long a later copy waits for the running copy's answer
+    int giveUpMs = 10000; // how long it goes on asking while the lock stays taken
+    int retryMs = 50;     // how long it rests before it looks again
+    // Opens the lock file; empty: open(2) with mode 0600.
+    std::function<int(const char* path, int flags)> openLockFile;
+};
+
+// One running copy per user. The first copy holds the kernel's lock on a file and listens on a
+// Unix socket beside it (only the user may connect); a later copy finds the lock taken, asks
+// the first copy over the socket to show its window, waits for its answer and ends.
 class SingleInstance {
 public:
-    // `folder` holds the lock file and the channel; empty means the user's runtime folder (or,
-    // without one, a folder in the user's data folder).
-    explicit SingleInstance(const QString& folder = {});
+    explicit SingleInstance(InstanceSetup setup = {});
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
+    // The program's start: true when this copy is to run. False once a running copy has
+    // answered that its window is shown. A copy that holds the lock but does not answer (it
+    // is still starting, busy, or ending) is asked again until its lock is free, which this
+    // copy then takes; after `giveUpMs` of neither, false.
+    bool start();
+
     // Takes the lock without waiting; false when another copy runs. The lock ends with the
     // copy that holds it, however it ends, so a file left behind by a crashed copy (empty,
-    // damaged or naming a process long gone) never keeps the game from starting.
+    // damaged or naming a process long gone) never keeps the game from starting, and neither
+    // does a lock path that cannot be used: the lock is then taken in the fallback folder, or,
+    // where no lock can be had at all, the game runs without one unless a copy answers.
     bool tryLock();
-    // Asks the running copy to restore and raise its window; true when it answered.
+    // Asks the running copy to restore and raise its window; true when it answered that it
+    // did.
     bool wakeRunningCopy();
-    // In the running copy: calls `raise` whenever a later copy asks. Needs an event loop.
-    bool listen(std::function<void()> raise);
-
-    QString lockPath() const;
-    QString serverName() const;
+    // In the running copy: calls `show` whenever a later copy asks; `show` returns false once
+    // the copy is ending, and the copy then stops listening. Needs an event loop.
+    bool listen(std::function<bool()> show);
+    // The copy is ending: later copies no longer reach it and wait for its lock instead.
+    void stopListening();
+    // At an end that skips the normal shutdown: the channel and the lock go at once, without
+    // the event loop.
+    void endNow();
 
 private:
-    struct Caller; // a later copy connected to the socket
-    bool runningCopyAnswers() const;
+    enum class Attempt { taken, held, unusable };
+    Attempt lockIn(const QString& folder);
     void releaseLock();
-    void acceptCallers();
-    void readCaller(Caller* caller);
-    void stopListening();
 
-    QString m_folder;
-    int m_lockFd = -1; // the lock file, held locked while this copy runs
-    int m_listener = -1;
-    std::unique_ptr<QSocketNotifier> m_listening;
-    std::vector<std::unique_ptr<Caller>> m_callers;
-    std::function<void()> m_raise;
+    InstanceSetup m_setup;
+    QStringList m_folders;   // where the lock is looked for, in this order
+    int m_lockFd = -1;       // the lock file, held locked while this copy runs
+    QString m_lockFolder;    // where it is
+    QString m_heldIn;        // where the lock was found taken by another copy
+    bool m_unlocked = false; // running without a lock: none could be had
+    std::unique_ptr<channel::Listener> m_listener;
 };
 
 } // namespace quadrolix::platform

@@ -1,14 +1,24 @@
-// The settings file: path rule, a streaming INI reader and an atomic, content-preserving writer.
+// The settings file: path rule, a streaming INI reader and a content-preserving writer that
+// first plans its edits and then copies the old file through them into the replacement.
 #include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
 #include <mutex>
 #include <optional>
+#include <unistd.h>
+
+struct SettingsEdit {
+    QByteArray section;
+    QByteArray key;
+    QByteArray value;
+    bool erase = false; // remove the whole section instead
+};
 
 namespace {
 
@@ -16,19 +26,21 @@ const char* const kFileName = "Quadrolix_x.mrk";
 
 std::mutex g_pathMutex;
 std::optional<QString> g_path;
-// The documents folder the path rule found; made before the first write when it is missing.
-QString g_documentsFolder;
 
 // The UTF-8 byte-order mark some editors put in front of a file's first line.
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// Lines are read in pieces of at most this many bytes, so that a damaged file with a
-// gigantic line costs no more memory than a sane one.
-constexpr qint64 kPieceMax = 4096;
+// Lines are read in pieces of at most this many bytes (a CR LF line end may add one), so that a
+// damaged file with a gigantic line costs no more memory than a sane one.
+constexpr qsizetype kPieceMax = 4096;
+// Bytes read from the file at a time.
+constexpr qsizetype kReadBlock = 1 << 14;
 // A value longer than this is cut when read; no value the program writes comes close.
 constexpr qsizetype kValueMax = 1 << 20;
 // Blank lines held back at the end of a section before they are passed on.
 constexpr qsizetype kBlankHoldMax = 1 << 16;
+// The line end of a file that has none yet: the form of the files this program makes.
+const QByteArray kOwnLineEnd = QByteArrayLiteral("\r\n");
 
 bool equalsIgnoreAsciiCase(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size()) return false;
@@ -41,6 +53,87 @@ bool equalsIgnoreAsciiCase(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Reads an open file piece by piece: a piece is the rest of a line up to and including its line
+// end (CR LF, LF or CR alone), or kPieceMax bytes of a longer line.
+class LineReader {
+public:
+    explicit LineReader(int fd) : m_fd(fd) {}
+
+    // The next piece into `raw`; `complete` tells whether it ends its line (with a line end, or
+    // at the end of the file). False at the end of the file or on a read error.
+    bool readPiece(QByteArray& raw, bool& complete) {
+        raw.clear();
+        complete = false;
+        for (;;) {
+            if (m_pos == m_buffer.size() && !fill()) {
+                complete = true;
+                return !raw.isEmpty();
+            }
+            const char* data = m_buffer.constData() + m_pos;
+            const qsizetype n = std::min(m_buffer.size() - m_pos, kPieceMax - raw.size());
+            const char* end = std::find_if(data, data + n, isLineEnd);
+            if (end != data + n) {
+                raw.append(data, end - data + 1);
+                m_pos += end - data + 1;
+                // The LF of a CR LF pair belongs to the same line end.
+                if (*end == '\r' && (m_pos < m_buffer.size() || fill()) &&
+                    m_buffer[m_pos] == '\n') {
+                    raw += '\n';
+                    ++m_pos;
+                }
+                complete = true;
+                return true;
+            }
+            raw.append(data, n);
+            m_pos += n;
+            if (raw.size() >= kPieceMax) {
+                // A full piece ends its line only where the file ends.
+                complete = m_pos == m_buffer.size() && !fill();
+                return true;
+            }
+        }
+    }
+
+    bool atStart() const { return consumed() == 0; }
+    bool failed() const { return m_failed; }
+    // Bytes handed out so far.
+    qint64 consumed() const { return m_total - (m_buffer.size() - m_pos); }
+
+private:
+    // Reads the next block once the buffer is used up; false at the end of the file or on an
+    // error.
+    bool fill() {
+        if (m_pos < m_buffer.size()) return true;
+        if (m_done) return false;
+        m_buffer.resize(kReadBlock);
+        m_pos = 0;
+        for (;;) {
+            const ssize_t n = ::read(m_fd, m_buffer.data(), size_t(kReadBlock));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                m_failed = n < 0;
+                m_done = true;
+                m_buffer.clear();
+                return false;
+            }
+            m_buffer.resize(n);
+            m_total += n;
+            return true;
+        }
+    }
+
+    int m_fd;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    qint64 m_total = 0;
+    bool m_done = false;
+    bool m_failed = false;
+};
+
 enum class LineKind { Blank, Header, Key, Other };
 
 struct Line {
@@ -51,24 +144,19 @@ struct Line {
     QByteArray value; // value of a key line (first piece only)
 };
 
-// Reads the next piece of the current line into `raw`; false at end of file or on an error.
-bool readPiece(QFile& f, QByteArray& raw, bool& complete) {
-    raw.resize(kPieceMax + 1);
-    const qint64 n = f.readLine(raw.data(), kPieceMax + 1);
-    if (n <= 0) {
-        raw.clear();
-        return false;
-    }
-    raw.resize(n);
-    complete = raw.endsWith('\n') || f.atEnd();
-    return true;
-}
-
 QByteArray withoutLineEnd(const QByteArray& raw) {
     qsizetype n = raw.size();
-    while (n > 0 && (raw[n - 1] == '\n' || raw[n - 1] == '\r'))
+    while (n > 0 && isLineEnd(raw[n - 1]))
         --n;
     return raw.left(n);
+}
+
+// The line end a piece closes with; empty when it has none.
+QByteArray lineEndOf(const QByteArray& raw) {
+    if (raw.endsWith("\r\n")) return QByteArrayLiteral("\r\n");
+    if (raw.endsWith('\n')) return QByteArrayLiteral("\n");
+    if (raw.endsWith('\r')) return QByteArrayLiteral("\r");
+    return {};
 }
 
 void classify(Line& line, bool firstLine) {
@@ -99,40 +187,22 @@ void classify(Line& line, bool firstLine) {
     line.kind = LineKind::Other;
 }
 
-bool readLine(QFile& f, Line& line) {
+bool readLine(LineReader& in, Line& line) {
     line = Line{};
-    const bool firstLine = f.pos() == 0;
-    if (!readPiece(f, line.raw, line.complete)) return false;
+    const bool firstLine = in.atStart();
+    if (!in.readPiece(line.raw, line.complete)) return false;
     classify(line, firstLine);
     return true;
 }
 
-// Passes the remaining pieces of an overlong line to `out` (or drops them when out is null).
-bool finishLine(QFile& f, const Line& line, QIODevice* out) {
-    bool complete = line.complete;
-    QByteArray piece;
-    while (!complete) {
-        if (!readPiece(f, piece, complete)) return true;
-        if (out && out->write(piece) != piece.size()) return false;
-    }
-    return true;
-}
-
-// Only regular files are opened: a directory, a pipe or a device in the file's place must
-// neither block nor be replaced.
-bool openRegular(QFile& f) {
-    const QFileInfo info(f.fileName());
-    if (!info.exists() || !info.isFile()) return false;
-    return f.open(QIODevice::ReadOnly);
-}
-
 std::optional<QByteArray> lookup(const QString& path, QByteArrayView section, QByteArrayView key) {
-    QFile f(path);
-    if (!openRegular(f)) return std::nullopt;
+    const SettingsFileHandle file(QFile::encodeName(path));
+    if (file.state() != SettingsFileHandle::State::regular) return std::nullopt;
+    LineReader in(file.fd());
     bool inSection = false;
     bool seenSection = false;
     Line line;
-    while (readLine(f, line)) {
+    while (readLine(in, line)) {
         if (line.kind == LineKind::Header) {
             // Only the first block of a section counts, for readers and writers alike.
             if (inSection) return std::nullopt;
@@ -146,12 +216,16 @@ std::optional<QByteArray> lookup(const QString& path, QByteArrayView section, QB
             QByteArray value = line.raw.mid(line.raw.indexOf('=') + 1);
             bool complete = false;
             QByteArray piece;
-            while (!complete && value.size() < kValueMax && readPiece(f, piece, complete))
+            while (!complete && value.size() < kValueMax && in.readPiece(piece, complete))
                 value += piece;
             value = withoutLineEnd(value).trimmed().left(kValueMax);
             return value;
         }
-        finishLine(f, line, nullptr);
+        // The rest of an overlong line is passed over.
+        bool complete = line.complete;
+        QByteArray piece;
+        while (!complete && in.readPiece(piece, complete)) {
+        }
     }
     return std::nullopt;
 }
@@ -171,51 +245,205 @@ QByteArray oneLine(QAnyStringView value) {
     return bytes;
 }
 
+// --- Planning the edits ----------------------------------------------------------------------
+
+// A section the write puts keys into: its first block gets them.
+struct Target {
+    QByteArray section;
+    std::vector<std::pair<QByteArray, QByteArray>> keys; // key, value, in the order given
+    std::vector<bool> written;
+    bool seen = false; // its first block has been met in the old file
+};
+
+struct EditPlan {
+    std::vector<Target> targets;
+    std::vector<QByteArray> erased; // sections whose every block is left out
+};
+
+// The edits grouped by section, a later value of a key replacing an earlier one; none when a
+// name would not survive as written (it would break its line or be read back as another).
+std::optional<EditPlan> planEdits(const std::vector<SettingsEdit>& edits) {
+    EditPlan plan;
+    for (const SettingsEdit& e : edits) {
+        if (!validName(e.section, ']')) return std::nullopt;
+        if (e.erase) {
+            plan.erased.push_back(e.section);
+            continue;
+        }
+        if (!validName(e.key, '=')) return std::nullopt;
+        auto it = std::find_if(plan.targets.begin(), plan.targets.end(), [&](const Target& t) {
+            return equalsIgnoreAsciiCase(t.section, e.section);
+        });
+        if (it == plan.targets.end()) {
+            plan.targets.push_back(Target{e.section, {}, {}, false});
+            it = plan.targets.end() - 1;
+        }
+        auto same = std::find_if(it->keys.begin(), it->keys.end(), [&](const auto& kv) {
+            return equalsIgnoreAsciiCase(kv.first, e.key);
+        });
+        if (same != it->keys.end())
+            same->second = e.value;
+        else
+            it->keys.emplace_back(e.key, e.value);
+    }
+    for (Target& t : plan.targets)
+        t.written.assign(t.keys.size(), false);
+    return plan;
+}
+
+// --- Writing them ----------------------------------------------------------------------------
+
+// One pass over the old file into the replacement: the first block of each written section
+// gets its keys replaced in place (new keys go after its last non-blank line), erased sections
+// are left out, sections not found are appended, and every other byte is copied as it was.
+class EditWriter {
+public:
+    EditWriter(EditPlan& plan, ReplacementSink& out) : m_plan(plan), m_out(out) {}
+
+    // Copies the old file (none when `in` is null) through the plan; false when a write failed
+    // or the old file could not be read.
+    bool write(LineReader* in) {
+        if (in) copy(*in);
+        for (Target& t : m_plan.targets) {
+            if (t.seen) continue;
+            if (!m_endsWithLineEnd) put(lineEnd());
+            put('[' + t.section + ']' + lineEnd());
+            putPendingKeys(t);
+        }
+        return m_out.ok() && !(in && in->failed());
+    }
+
+private:
+    void copy(LineReader& in) {
+        Line line;
+        while (m_out.ok() && readLine(in, line)) {
+            if (m_lineEnd.isEmpty()) m_lineEnd = lineEndOf(line.raw);
+            const bool keepRest = copyLine(line);
+            // The rest of an overlong line shares the fate of its first piece.
+            bool complete = line.complete;
+            QByteArray piece;
+            while (m_out.ok() && !complete && in.readPiece(piece, complete))
+                if (keepRest) put(piece);
+        }
+        closeBlock();
+    }
+
+    // Passes one line on, replaced, held back or dropped; false when the line is dropped.
+    bool copyLine(const Line& line) {
+        if (line.kind == LineKind::Header) {
+            closeBlock();
+            m_skipping =
+                std::any_of(m_plan.erased.begin(), m_plan.erased.end(), [&](const QByteArray& s) {
+                    return equalsIgnoreAsciiCase(s, line.name);
+                });
+            if (m_skipping) return false;
+            for (size_t i = 0; i < m_plan.targets.size(); ++i) {
+                Target& t = m_plan.targets[i];
+                if (!t.seen && equalsIgnoreAsciiCase(t.section, line.name)) {
+                    t.seen = true;
+                    m_current = int(i);
+                }
+            }
+            put(line.raw);
+            return true;
+        }
+        if (m_skipping) return false;
+        if (m_current >= 0 && line.kind == LineKind::Blank) {
+            m_heldBlanks += line.raw;
+            if (m_heldBlanks.size() > kBlankHoldMax) putHeldBlanks();
+            return true;
+        }
+        putHeldBlanks();
+        if (m_current >= 0 && line.kind == LineKind::Key) {
+            Target& t = m_plan.targets[size_t(m_current)];
+            for (size_t i = 0; i < t.keys.size(); ++i) {
+                if (!t.written[i] && equalsIgnoreAsciiCase(t.keys[i].first, line.name)) {
+                    putKey(t, i);
+                    return false;
+                }
+            }
+        }
+        put(line.raw);
+        return true;
+    }
+
+    // The end of a block: its keys not yet written, then the blank lines held back.
+    void closeBlock() {
+        if (m_current >= 0) putPendingKeys(m_plan.targets[size_t(m_current)]);
+        putHeldBlanks();
+        m_current = -1;
+    }
+
+    void putPendingKeys(Target& t) {
+        for (size_t i = 0; i < t.keys.size(); ++i)
+            if (!t.written[i]) putKey(t, i);
+    }
+
+    void putKey(Target& t, size_t i) {
+        if (!m_endsWithLineEnd) put(lineEnd());
+        put(t.keys[i].first + '=' + t.keys[i].second + lineEnd());
+        t.written[i] = true;
+    }
+
+    void putHeldBlanks() {
+        put(m_heldBlanks);
+        m_heldBlanks.clear();
+    }
+
+    void put(const QByteArray& bytes) {
+        if (bytes.isEmpty()) return;
+        m_out.put(bytes);
+        m_endsWithLineEnd = isLineEnd(bytes.back());
+    }
+
+    // Lines the write adds end as the file's first line does.
+    QByteArray lineEnd() const { return m_lineEnd.isEmpty() ? kOwnLineEnd : m_lineEnd; }
+
+    EditPlan& m_plan;
+    ReplacementSink& m_out;
+    QByteArray m_lineEnd;          // the old file's, once a line end has been read
+    bool m_endsWithLineEnd = true; // what has been written so far ends its line
+    int m_current = -1;            // index into the targets of the block being copied, or -1
+    bool m_skipping = false;       // inside an erased block
+    QByteArray m_heldBlanks;
+};
+
 } // namespace
+
+QString findSettingsFilePath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) return QString::fromLatin1(kFileName);
+    return folder + (folder.endsWith(u'/') ? "" : "/") + QString::fromLatin1(kFileName);
+}
 
 QString settingsFilePath() {
     std::lock_guard lock(g_pathMutex);
-    if (!g_path) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        g_documentsFolder = folder;
-        if (folder.isEmpty())
-            g_path = QString::fromLatin1(kFileName);
-        else
-            g_path = folder + (folder.endsWith(u'/') ? "" : "/") + QString::fromLatin1(kFileName);
-    }
+    if (!g_path) g_path = findSettingsFilePath();
     return *g_path;
-}
-
-void overrideSettingsFilePath(const QString& path) {
-    std::lock_guard lock(g_pathMutex);
-    g_documentsFolder.clear();
-    if (path.isEmpty())
-        g_path.reset();
-    else
-        g_path = path;
 }
 
 namespace {
 
-// Many homes have no documents folder (it is made by the desktop's first-login tools): the one
-// the path rule named is made, as those tools would, so that the options and high scores are
-// kept. Only that folder, and only its last step; any other missing folder stays missing.
+// Many homes have no documents folder (it is made by the desktop's first-login tools): the
+// folder a new file goes into is made, as those tools would, when it is the user's documents
+// folder, so that the options and high scores are kept. Only its last step: a missing home is
+// not made.
 void makeDocumentsFolderFor(const QString& path) {
-    QString folder;
-    {
-        std::lock_guard lock(g_pathMutex);
-        folder = g_documentsFolder;
-    }
-    if (folder.isEmpty() || QFileInfo(path).absolutePath() != QDir::cleanPath(folder)) return;
-    if (!QFileInfo(folder).isDir()) QDir().mkdir(folder);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo::exists(folder)) return;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || folder != QDir::cleanPath(documents)) return;
+    QDir().mkdir(folder);
 }
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+SettingsFile::SettingsFile(QString path, FileWrites& writes)
+    : m_path(std::move(path)), m_writes(&writes) {}
 
 bool SettingsFile::exists(const QString& path) {
-    return QFileInfo(path).isFile();
+    return SettingsFileHandle(QFile::encodeName(path)).state() ==
+           SettingsFileHandle::State::regular;
 }
 
 QString SettingsFile::readString(QAnyStringView section, QAnyStringView key,
@@ -236,191 +464,44 @@ bool SettingsFile::readBool(QAnyStringView section, QAnyStringView key, bool def
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void SettingsFile::writeInteger(QAnyStringView section, QAnyStringView key, int value) {
-    apply({Edit{section.toString().toUtf8(), key.toString().toUtf8(), QByteArray::number(value)}});
+bool SettingsFile::writeInteger(QAnyStringView section, QAnyStringView key, int value) {
+    return apply({SettingsEdit{section.toString().toUtf8(), key.toString().toUtf8(),
+                               QByteArray::number(value)}});
 }
 
-void SettingsFile::writeBool(QAnyStringView section, QAnyStringView key, bool value) {
-    writeInteger(section, key, value ? 1 : 0);
+bool SettingsFile::writeBool(QAnyStringView section, QAnyStringView key, bool value) {
+    return writeInteger(section, key, value ? 1 : 0);
 }
 
-void SettingsFile::writeString(QAnyStringView section, QAnyStringView key, QAnyStringView value) {
-    apply({Edit{section.toString().toUtf8(), key.toString().toUtf8(), oneLine(value)}});
+bool SettingsFile::writeString(QAnyStringView section, QAnyStringView key, QAnyStringView value) {
+    return apply(
+        {SettingsEdit{section.toString().toUtf8(), key.toString().toUtf8(), oneLine(value)}});
 }
 
-void SettingsFile::writeStrings(QAnyStringView section,
+bool SettingsFile::writeStrings(QAnyStringView section,
                                 const std::vector<std::pair<QString, QString>>& values) {
-    std::vector<Edit> edits;
+    std::vector<SettingsEdit> edits;
     const QByteArray s = section.toString().toUtf8();
     for (const auto& [key, value] : values)
-        edits.push_back(Edit{s, key.toUtf8(), oneLine(value)});
-    apply(edits);
+        edits.push_back(SettingsEdit{s, key.toUtf8(), oneLine(value)});
+    return apply(edits);
 }
 
-void SettingsFile::eraseSection(QAnyStringView section) {
-    apply({Edit{section.toString().toUtf8(), {}, {}, true}});
+bool SettingsFile::eraseSection(QAnyStringView section) {
+    return apply({SettingsEdit{section.toString().toUtf8(), {}, {}, true}});
 }
 
-// One pass over the old file into a temporary one: the first block of each written section gets
-// its keys replaced in place (new keys go after its last non-blank line), erased sections are
-// left out, sections not found are appended, and every other byte is copied as it was.
-void SettingsFile::apply(const std::vector<Edit>& edits) {
-    m_lastWriteOk = false;
-
-    struct Target {
-        QByteArray section;
-        std::vector<std::pair<QByteArray, QByteArray>> keys; // key, value
-        std::vector<bool> written;
-        bool seen = false;
-    };
-    std::vector<Target> targets;
-    std::vector<QByteArray> erased;
-    for (const Edit& e : edits) {
-        if (!validName(e.section, ']')) return;
-        if (e.erase) {
-            erased.push_back(e.section);
-            continue;
-        }
-        if (!validName(e.key, '=')) return;
-        auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
-            return equalsIgnoreAsciiCase(t.section, e.section);
-        });
-        if (it == targets.end()) {
-            targets.push_back(Target{e.section, {}, {}, false});
-            it = targets.end() - 1;
-        }
-        auto same = std::find_if(it->keys.begin(), it->keys.end(), [&](const auto& kv) {
-            return equalsIgnoreAsciiCase(kv.first, e.key);
-        });
-        if (same != it->keys.end())
-            same->second = e.value;
-        else
-            it->keys.emplace_back(e.key, e.value);
-    }
-    for (Target& t : targets)
-        t.written.assign(t.keys.size(), false);
-
-    const QFileInfo info(m_path);
-    QFile in(m_path);
-    const bool hadFile = info.exists() || info.isSymLink();
-    qint64 expectedSize = 0;
-    if (hadFile) {
-        // Never replace what cannot be read in full, nor a file the user made read-only.
-        if (!info.isFile() || !(info.permissions() & QFileDevice::WriteOwner)) return;
-        if (!in.open(QIODevice::ReadOnly)) return;
-        expectedSize = in.size();
-    }
-
-    if (!hadFile) makeDocumentsFolderFor(m_path);
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly)) return;
-
-    QByteArray newline = "\n";
-    bool newlineKnown = false;
-    bool endsWithNewline = true;
-    qint64 bytesRead = 0;
-    bool ok = true;
-    auto put = [&](const QByteArray& bytes) {
-        if (bytes.isEmpty()) return;
-        if (out.write(bytes) != bytes.size()) ok = false;
-        endsWithNewline = bytes.endsWith('\n');
-    };
-
-    int current = -1;      // index into targets of the block being copied, or -1
-    bool skipping = false; // inside an erased block
-    QByteArray heldBlanks;
-    auto putPendingKeys = [&](Target& t) {
-        for (size_t i = 0; i < t.keys.size(); ++i) {
-            if (t.written[i]) continue;
-            if (!endsWithNewline) put(newline);
-            put(t.keys[i].first + '=' + t.keys[i].second + newline);
-            t.written[i] = true;
-        }
-    };
-    auto closeBlock = [&] {
-        if (current >= 0) putPendingKeys(targets[current]);
-        put(heldBlanks);
-        heldBlanks.clear();
-        current = -1;
-    };
-
-    if (hadFile) {
-        Line line;
-        while (ok && readLine(in, line)) {
-            bytesRead += line.raw.size();
-            if (!newlineKnown && line.raw.endsWith('\n')) {
-                newlineKnown = true;
-                if (line.raw.endsWith("\r\n")) newline = "\r\n";
-            }
-            bool copyRest = true;
-            if (line.kind == LineKind::Header) {
-                closeBlock();
-                skipping = std::any_of(erased.begin(), erased.end(), [&](const QByteArray& s) {
-                    return equalsIgnoreAsciiCase(s, line.name);
-                });
-                if (!skipping) {
-                    for (size_t i = 0; i < targets.size(); ++i) {
-                        if (!targets[i].seen &&
-                            equalsIgnoreAsciiCase(targets[i].section, line.name)) {
-                            targets[i].seen = true;
-                            current = int(i);
-                        }
-                    }
-                    put(line.raw);
-                } else {
-                    copyRest = false;
-                }
-            } else if (skipping) {
-                copyRest = false;
-            } else if (current >= 0 && line.kind == LineKind::Blank) {
-                heldBlanks += line.raw;
-                if (heldBlanks.size() > kBlankHoldMax) {
-                    put(heldBlanks);
-                    heldBlanks.clear();
-                }
-            } else {
-                put(heldBlanks);
-                heldBlanks.clear();
-                bool replaced = false;
-                if (current >= 0 && line.kind == LineKind::Key) {
-                    Target& t = targets[current];
-                    for (size_t i = 0; i < t.keys.size(); ++i) {
-                        if (!t.written[i] && equalsIgnoreAsciiCase(t.keys[i].first, line.name)) {
-                            put(t.keys[i].first + '=' + t.keys[i].second + newline);
-                            t.written[i] = true;
-                            replaced = true;
-                            break;
-                        }
-                    }
-                }
-                if (replaced)
-                    copyRest = false;
-                else
-                    put(line.raw);
-            }
-            // The rest of an overlong line shares the fate of its first piece.
-            bool complete = line.complete;
-            QByteArray piece;
-            while (ok && !complete && readPiece(in, piece, complete)) {
-                bytesRead += piece.size();
-                if (copyRest) put(piece);
-            }
-        }
-        closeBlock();
-        // A read error or a file that changed size under us: keep the old file.
-        if (in.error() != QFileDevice::NoError || bytesRead != expectedSize) ok = false;
-    }
-
-    for (Target& t : targets) {
-        if (t.seen) continue;
-        if (!endsWithNewline) put(newline);
-        put('[' + t.section + ']' + newline);
-        putPendingKeys(t);
-    }
-
-    if (!ok) {
-        out.cancelWriting();
-        return;
-    }
-    m_lastWriteOk = out.commit();
+bool SettingsFile::apply(const std::vector<SettingsEdit>& edits) {
+    std::optional<EditPlan> plan = planEdits(edits);
+    if (!plan) return false;
+    const SettingsFileHandle old(QFile::encodeName(m_path));
+    if (old.state() == SettingsFileHandle::State::missing) makeDocumentsFolderFor(m_path);
+    return replaceSettingsFile(old, *m_writes, [&](ReplacementSink& out, qint64& bytesRead) {
+        EditWriter writer(*plan, out);
+        if (old.state() != SettingsFileHandle::State::regular) return writer.write(nullptr);
+        LineReader in(old.fd());
+        const bool ok = writer.write(&in);
+        bytesRead = in.consumed();
+        return ok;
+    });
 }

@@ -1,6 +1,8 @@
 // The program's settings file: where it lives and how sections and keys are read and written.
 #pragma once
 
+#include "FileAccess.h"
+
 #include <QAnyStringView>
 #include <QString>
 #include <utility>
@@ -8,30 +10,34 @@
 
 // The one path every reader and writer of the settings file uses: the user's documents folder
 // followed by "/Quadrolix_x.mrk", or the bare file name (current directory) when the documents
-// folder cannot be found. Computed on first use and kept for the program's lifetime. A
-// documents folder that does not exist yet is made by the first write of the file.
+// folder cannot be found. Computed on first use and kept for the program's lifetime.
 QString settingsFilePath();
 
-// Replaces the cached path (tests, or a front end that knows better). An empty path restores
-// the normal lookup on the next call of settingsFilePath().
-void overrideSettingsFilePath(const QString& path);
+// The same rule, applied now (settingsFilePath keeps its first answer).
+QString findSettingsFilePath();
+
+struct SettingsEdit; // one key to write, or one section to erase
 
 // A settings file of the INI kind, opened on a path. Every operation opens the file, does its
 // work and closes it again; no handle stays open between calls.
 //
-// Layout: "[section]" lines followed by "key=value" lines. Sections and keys match without
-// regard to ASCII case; surrounding blanks are ignored, and so is a UTF-8 byte-order mark at
-// the start of the file. Lines the reader does not understand
-// (garbage, binary bytes, overlong lines) are kept byte for byte when the file is rewritten.
+// Layout: "[section]" lines followed by "key=value" lines, each line ended by CR LF, LF or CR
+// alone (all three are read). Sections and keys match without regard to ASCII case;
+// surrounding blanks are ignored, and so is a UTF-8 byte-order mark at the start of the file.
+// Lines the reader does not understand (garbage, binary bytes, overlong lines) are kept byte for
+// byte when the file is rewritten; the lines a write adds or changes end as the file's first
+// line ends, or with CR LF in a file that has no line end yet.
 //
-// Writes are all-or-nothing: the new content goes to a temporary file beside the old one,
-// which then replaces it. A file that cannot be read completely, is not a regular file, or is
-// marked read-only is never replaced, so a write can fail but never destroys content.
+// The path may be a link the user made to a file of their own elsewhere; any other link, and
+// anything but a regular file, is neither read nor written through (SettingsFileHandle). Writes
+// are all-or-nothing (replaceSettingsFile): a write can fail, but it never destroys content.
+// A write of a file that does not exist yet makes the folder it goes into when that folder is
+// the user's documents folder (many homes have none yet): that folder alone, and only in a home
+// that exists. Any other missing folder stays missing, and the write fails.
 class SettingsFile {
 public:
-    explicit SettingsFile(QString path);
-
-    const QString& path() const { return m_path; }
+    // `writes`: the system calls replacements go through (tests put in failing ones).
+    explicit SettingsFile(QString path, FileWrites& writes = FileWrites::system());
 
     // Integer in decimal with an optional sign; missing, empty, non-numeric or out of the int
     // range gives the default.
@@ -42,31 +48,24 @@ public:
     QString readString(QAnyStringView section, QAnyStringView key,
                        const QString& defaultValue = QString()) const;
 
-    void writeInteger(QAnyStringView section, QAnyStringView key, int value);
-    void writeBool(QAnyStringView section, QAnyStringView key, bool value); // stored as 1 or 0
-    void writeString(QAnyStringView section, QAnyStringView key, QAnyStringView value);
+    // Each write is one replacement of the file, and says whether it is in place. The program
+    // does not act on a failed write: the old file is still there, as it was.
+    bool writeInteger(QAnyStringView section, QAnyStringView key, int value);
+    bool writeBool(QAnyStringView section, QAnyStringView key, bool value); // stored as 1 or 0
+    bool writeString(QAnyStringView section, QAnyStringView key, QAnyStringView value);
     // Several keys of one section in a single atomic rewrite, in the given order.
-    void writeStrings(QAnyStringView section,
+    bool writeStrings(QAnyStringView section,
                       const std::vector<std::pair<QString, QString>>& values);
     // Removes every "[section]" block of that name together with its keys.
-    void eraseSection(QAnyStringView section);
+    bool eraseSection(QAnyStringView section);
 
+    // Whether there is a settings file the program may read at the path.
     bool exists() const { return exists(m_path); }
     static bool exists(const QString& path);
 
-    // Result of the last write: false when the file could not be replaced. The program does
-    // not act on it; tests do.
-    bool lastWriteSucceeded() const { return m_lastWriteOk; }
-
 private:
-    struct Edit {
-        QByteArray section;
-        QByteArray key;
-        QByteArray value;
-        bool erase = false; // remove the whole section instead
-    };
-    void apply(const std::vector<Edit>& edits);
+    bool apply(const std::vector<SettingsEdit>& edits);
 
     QString m_path;
-    bool m_lastWriteOk = true;
+    FileWrites* m_writes;
 };

@@ -224,16 +224,31 @@ void TForm1::FormDestroy() {
     m_destroyed = true;
     m_timer1.stop();
     m_timer2.stop();
+    keepOptions();
+    // The pictures kept for the run.
+    m_view->freeCell();
+    m_pointers.setBeforeIdle({});
+    m_pointers.setOverride(Cursor::standard);
+    deletePointerFiles();
+}
+
+void TForm1::displayLost() {
+    if (m_destroyed) return;
+    m_destroyed = true;
+    keepOptions();
+    deletePointerFiles();
+}
+
+void TForm1::keepOptions() {
     // The options as they stand now.
     m_opt.stelle = game().stelle();
     m_opt.status = game().status();
     m_opt.antwort = game().antwort();
-    saveOptions(m_env.settingsPath, m_opt);
-    // The pictures kept for the run.
-    m_view->freeCell();
+    ::saveOptions(m_env.settingsPath, m_opt);
+}
+
+void TForm1::deletePointerFiles() {
     // Exactly the pointer files this run wrote.
-    m_pointers.setBeforeIdle({});
-    m_pointers.setOverride(Cursor::standard);
     if (m_eiWritten) QFile::remove(m_eiPath);
     if (m_uhWritten) QFile::remove(m_uhPath);
     m_eiWritten = m_uhWritten = false;

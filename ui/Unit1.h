@@ -77,6 +77,13 @@ public:
     void notice(const QString& line1, const QString& line2);
     // The program is ending: every wait of the window gives up.
     void setTerminating() { m_windowPacer.setTerminating(); }
+    // Whether the program has begun to end (its waits give up): a second start is then no
+    // longer shown this window.
+    bool ending() const { return m_windowPacer.terminating(); }
+    // The display went away under the program, which ends at once without destroying its
+    // windows: the options are written and the pointer files deleted as FormDestroy does,
+    // without touching a window.
+    void displayLost();
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -102,6 +109,10 @@ private:
     // The creation and destruction steps, in their order.
     void FormCreate(const Made& c);
     void FormDestroy();
+    // FormDestroy's steps that touch no window: the options as they stand written, exactly the
+    // pointer files this run wrote deleted.
+    void keepOptions();
+    void deletePointerFiles();
     void ladePointers();
     void registerPointers(const Made& c);
     // The dialog in `slot`, made now if it is not there yet; the window is its only owner.

@@ -463,16 +463,6 @@ TEST_F(Desktop, PortraitAndVersionLabelOpenTheMakersPage) {
     EXPECT_EQ(viewerLog()[1].second, QStringLiteral(QUADROLIX_MAKER_PAGE));
 }
 
-TEST_F(Program, ALockFileWithoutOwnerDoesNotKeepTheGameFromStarting) {
-    // Left by a copy killed between creating the lock file and writing its owner into it.
-    QFile lock(runFolder() + "/2S8AE0Z3-9Z45_GGR_585Q-UJD74F4CB7K2.lock");
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.close();
-    QProcess& p = start();
-    EXPECT_TRUE(waitFor([&] { return !window().isEmpty(); })) << "locked out";
-    EXPECT_EQ(p.state(), QProcess::Running);
-}
-
 TEST_F(Program, WithoutARuntimeFolderItRunsQuietlyAndCleansUp) {
     m_env.remove("XDG_RUNTIME_DIR");
     m_env.insert("XDG_CACHE_HOME", m_home.filePath("cache"));

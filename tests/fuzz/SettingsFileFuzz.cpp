@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SettingsFile file(path);
     const QString l0 = file.readString(u"Exakt187", u"L0", QStringLiteral("-"));
-    file.writeString(u"fz", u"k", u"wert");
-    if (!file.lastWriteSucceeded()) __builtin_trap();
+    if (!file.writeString(u"fz", u"k", u"wert")) __builtin_trap();
     if (file.readString(u"fz", u"k") != QStringLiteral("wert")) __builtin_trap();
     const Options after = loadOptions(path);
     if (after.stelle != before.stelle || after.status != before.status ||

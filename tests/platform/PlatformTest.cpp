@@ -1,23 +1,17 @@
 // The platform layer: the version text, the private temporary folder and its files, the info
-// document's place and the single-instance lock with its wake-up channel.
+// document's place (the single-instance lock: SingleInstanceTest.cpp).
 #include "Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fcntl.h>
 #include <functional>
-#include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace quadrolix::platform;
@@ -129,22 +123,27 @@ TEST(TempFolder, MadeByTheRunIsRemovedWhenEmptyAtItsEnd) {
     {
         PrivateTempFolder run;
         EXPECT_EQ(run.path(), folder);
-        EXPECT_TRUE(run.made());
         EXPECT_TRUE(QFileInfo(folder).isDir());
     }
     EXPECT_FALSE(QFileInfo::exists(folder)) << "an empty folder the run made stays behind";
     {
         PrivateTempFolder run;
-        ASSERT_TRUE(run.made());
         writeAll(QDir(folder).filePath("left"), "x");
     }
     EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath("left"))) << "a file was removed";
     {
         PrivateTempFolder run;
-        EXPECT_FALSE(run.made());
         ASSERT_TRUE(QFile::remove(QDir(folder).filePath("left")));
     }
     EXPECT_TRUE(QFileInfo(folder).isDir()) << "a folder the run found was removed";
+    // Removed on the spot, at an end that skips the normal shutdown; once only.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    PrivateTempFolder run;
+    run.remove();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    run.remove();
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << "removed a folder it no longer owns";
 }
 
 TEST(TempFolder, WithoutAPrivateRuntimeFolderTheCacheFolderServesQuietly) {
@@ -153,6 +152,8 @@ TEST(TempFolder, WithoutAPrivateRuntimeFolderTheCacheFolderServesQuietly) {
     QFile::setPermissions(shared.path(),
                           ownerOnly() | QFileDevice::ReadOther | QFileDevice::ExeOther);
     const ScopedEnv cacheHome("XDG_CACHE_HOME", cache.path().toUtf8());
+    QTemporaryDir data;
+    const ScopedEnv dataHome("XDG_DATA_HOME", data.path().toUtf8());
     const QByteArray runtimes[] = {QByteArray(), QByteArray(""), shared.path().toUtf8(),
                                    QByteArray("relative/run")};
     const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
@@ -165,7 +166,9 @@ TEST(TempFolder, WithoutAPrivateRuntimeFolderTheCacheFolderServesQuietly) {
         EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);
         EXPECT_TRUE(QDir(shared.path()).isEmpty()) << "used a folder others can enter";
         SingleInstance lock;
-        EXPECT_FALSE(lock.lockPath().startsWith(shared.path()));
+        EXPECT_TRUE(lock.tryLock());
+        EXPECT_TRUE(QDir(shared.path()).isEmpty()) << "locked in a folder others can enter";
+        EXPECT_TRUE(QFileInfo(data.filePath("Quadrolix")).isDir());
         EXPECT_EQ(g_messages, QStringList());
     }
     qInstallMessageHandler(previous);
@@ -280,154 +283,6 @@ TEST(InfoDocument, CurrentFolderThenBesideTheProgramThenTheDataFolder) {
     EXPECT_EQ(findInfoDocument(bin), QDir(data).filePath(name));
     EXPECT_EQ(findInfoDocument(QString()), name);
     QDir::setCurrent(before);
-}
-
-TEST(SingleInstance, LockFileWithoutOwnerIsTakenOverUnlessSomeoneHoldsIt) {
-    struct Case {
-        const char* what;
-        QByteArray content;
-        bool heldOpen;    // a live process still has the file locked
-        bool copyAnswers; // a running copy listens on the channel
-        bool taken;
-    };
-    const Case cases[] = {
-        {"empty, nobody", "", false, false, true},
-        {"garbage, nobody", "\xff\xfe\n", false, false, true},
-        {"empty, its maker still writing it", "", true, false, false},
-        {"empty, a running copy answers", "", false, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        SingleInstance probe(dir.path());
-        writeAll(probe.lockPath(), c.content);
-        int held = -1;
-        if (c.heldOpen) {
-            held = ::open(QFile::encodeName(probe.lockPath()).constData(), O_RDONLY | O_CLOEXEC);
-            ASSERT_GE(held, 0);
-            ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-        }
-        SingleInstance running(dir.path());
-        if (c.copyAnswers) {
-            ASSERT_TRUE(running.listen([] {}));
-        }
-        SingleInstance next(dir.path());
-        EXPECT_EQ(next.tryLock(), c.taken);
-        if (c.taken) {
-            QFile check(probe.lockPath());
-            ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-            EXPECT_EQ(check.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
-        } else {
-            EXPECT_TRUE(QFileInfo::exists(probe.lockPath()));
-        }
-        if (held >= 0) ::close(held);
-    }
-}
-
-TEST(SingleInstance, SecondLockFailsWhileTheFirstIsHeld) {
-    QTemporaryDir dir;
-    auto first = std::make_unique<SingleInstance>(dir.path());
-    ASSERT_TRUE(first->tryLock());
-    SingleInstance second(dir.path());
-    EXPECT_FALSE(second.tryLock());
-    const QString file = first->lockPath();
-    first.reset();
-    EXPECT_FALSE(QFileInfo::exists(file)) << "the lock file stays behind";
-    SingleInstance third(dir.path());
-    EXPECT_TRUE(third.tryLock());
-}
-
-TEST(SingleInstance, StaleLockOfACrashedCopyIsTakenOver) {
-    QTemporaryDir dir;
-    SingleInstance probe(dir.path());
-    // A lock left by a process that has ended: its owner's number no longer runs.
-    QProcess gone;
-    gone.start(QStringLiteral("true"));
-    ASSERT_TRUE(gone.waitForFinished());
-    const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
-    QFile lock(probe.lockPath());
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(deadPid) + "\nquadrolix\n" +
-               QSysInfo::machineHostName().toUtf8() + "\n");
-    lock.close();
-    SingleInstance next(dir.path());
-    EXPECT_TRUE(next.tryLock());
-}
-
-TEST(SingleInstance, LaterCopyWakesTheRunningOne) {
-    QTemporaryDir dir;
-    SingleInstance running(dir.path());
-    ASSERT_TRUE(running.tryLock());
-    int raised = 0;
-    ASSERT_TRUE(running.listen([&] { ++raised; }));
-    SingleInstance later(dir.path());
-    EXPECT_FALSE(later.tryLock());
-    EXPECT_TRUE(later.wakeRunningCopy());
-    for (int i = 0; i < 100 && raised == 0; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(raised, 1);
-    // The channel is only the user's.
-    EXPECT_EQ(QFileInfo(running.serverName()).permissions() & 0x0077, 0);
-}
-
-TEST(SingleInstance, TheSocketOfACrashedCopyIsReplacedAndOnlyTheWakeUpCallRaises) {
-    QTemporaryDir dir;
-    SingleInstance running(dir.path());
-    ASSERT_TRUE(running.tryLock());
-    // A socket file whose listener is gone, as a crash leaves it.
-    const QByteArray path = QFile::encodeName(running.serverName());
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
-    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
-    ::close(stale);
-    int raised = 0;
-    ASSERT_TRUE(running.listen([&] { ++raised; }));
-    auto settle = [] {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
-    // Callers that hang up without the call, or say something else, raise nothing.
-    for (const QByteArray& said : {QByteArray(), QByteArray("hallo\n"), QByteArray(200, 'x')}) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
-        if (!said.isEmpty()) {
-            ASSERT_EQ(::write(fd, said.constData(), size_t(said.size())), said.size());
-        }
-        ::close(fd);
-        settle();
-    }
-    EXPECT_EQ(raised, 0);
-    // Every later copy's call is answered.
-    SingleInstance later(dir.path());
-    EXPECT_TRUE(later.wakeRunningCopy());
-    EXPECT_TRUE(later.wakeRunningCopy());
-    for (int i = 0; i < 100 && raised < 2; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    settle();
-    EXPECT_EQ(raised, 2);
-}
-
-TEST(SingleInstance, TheSocketGoesWithTheCopyThatListened) {
-    QTemporaryDir dir;
-    QString socket;
-    {
-        SingleInstance running(dir.path());
-        ASSERT_TRUE(running.tryLock());
-        ASSERT_TRUE(running.listen([] {}));
-        socket = running.serverName();
-        EXPECT_TRUE(QFileInfo::exists(socket));
-    }
-    EXPECT_FALSE(QFileInfo::exists(socket));
-    SingleInstance later(dir.path());
-    EXPECT_FALSE(later.wakeRunningCopy());
-}
-
-TEST(SingleInstance, NobodyToWakeIsNoError) {
-    QTemporaryDir dir;
-    SingleInstance alone(dir.path());
-    EXPECT_FALSE(alone.wakeRunningCopy());
 }
 
 int main(int argc, char** argv) {

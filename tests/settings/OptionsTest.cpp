@@ -15,7 +15,7 @@ TEST_F(OptionsTest, FirstRunGivesDefaultsAndExitWritesExactlyTheFourKeys) {
     EXPECT_TRUE(o.antwort);
     EXPECT_FALSE(SettingsFile::exists(path()));
     saveOptions(path(), o);
-    EXPECT_EQ(readRaw(path()), "[optionen]\nstelle=3\nstatus=2\nhell=2\nantwort=1\n");
+    EXPECT_EQ(readRaw(path()), "[optionen]\r\nstelle=3\r\nstatus=2\r\nhell=2\r\nantwort=1\r\n");
 }
 
 TEST_F(OptionsTest, StoredValuesAreCorrectedIntoRange) {

@@ -33,8 +33,9 @@ TEST_F(SettingsFileTest, ValuesRoundTripAndCreateFileAndSection) {
     EXPECT_EQ(g.readString(u"b", u"empty", "x"), "");
     EXPECT_EQ(g.readString(u"b", u"missing", "x"), "x");
     EXPECT_EQ(g.readInteger(u"nosection", u"n", 7), 7);
-    EXPECT_EQ(readRaw(path()), "[a]\nn=-42\nbig=2147483647\nyes=1\n[b]\nno=0\ns=0123 456 789\n"
-                               "empty=\n");
+    // A file the program makes has CR LF line ends.
+    EXPECT_EQ(readRaw(path()), "[a]\r\nn=-42\r\nbig=2147483647\r\nyes=1\r\n[b]\r\nno=0\r\n"
+                               "s=0123 456 789\r\nempty=\r\n");
 }
 
 TEST_F(SettingsFileTest, IntegerAndBooleanParsing) {
@@ -97,10 +98,9 @@ TEST_F(SettingsFileTest, EraseSectionRemovesEveryBlockOfItAndNothingElse) {
 TEST_F(SettingsFileTest, ValuesCannotBreakOutOfTheirLineAndBadNamesAreRefused) {
     SettingsFile f(path());
     f.writeString(u"s", u"k", u"a\n[optionen]\r\nstelle=1");
-    EXPECT_EQ(readRaw(path()), "[s]\nk=a [optionen]  stelle=1\n");
+    EXPECT_EQ(readRaw(path()), "[s]\r\nk=a [optionen]  stelle=1\r\n");
     const std::string kept = readRaw(path());
-    f.writeString(u"s", u"a=b", u"v");
-    EXPECT_FALSE(f.lastWriteSucceeded());
+    EXPECT_FALSE(f.writeString(u"s", u"a=b", u"v"));
     f.writeString(u"s]x", u"k", u"v");
     f.writeString(u"s", u"", u"v");
     f.writeString(u"s", u"k\nj", u"v");
@@ -132,11 +132,12 @@ TEST_F(SettingsFileTest, DamagedFilesGiveDefaultsOrWhatTheyStillHold) {
         SettingsFile f(path());
         EXPECT_EQ(f.readInteger(u"optionen", u"stelle", 3), c.stelle);
         // A write elsewhere keeps every byte of the damaged content.
-        f.writeInteger(u"other", u"k", 1);
-        ASSERT_TRUE(f.lastWriteSucceeded());
+        ASSERT_TRUE(f.writeInteger(u"other", u"k", 1));
         const QByteArray after = QByteArray::fromStdString(readRaw(path()));
-        const QByteArray sep = c.content.isEmpty() || c.content.endsWith('\n') ? "" : "\n";
-        EXPECT_TRUE(after == c.content + sep + "[other]\nk=1\n");
+        // Added lines end as the file's first line does (CR LF where there is none).
+        const QByteArray end = c.content.contains('\n') ? "\n" : "\r\n";
+        const QByteArray sep = c.content.isEmpty() || c.content.endsWith('\n') ? "" : end;
+        EXPECT_TRUE(after == c.content + sep + "[other]" + end + "k=1" + end);
     }
 }
 
@@ -157,8 +158,7 @@ TEST_F(SettingsFileTest, HugeFileIsReadAndRewrittenIntact) {
     writeRaw(path(), content);
     SettingsFile f(path());
     EXPECT_EQ(f.readInteger(u"last", u"k", 0), 2);
-    f.writeInteger(u"optionen", u"stelle", 7);
-    ASSERT_TRUE(f.lastWriteSucceeded());
+    ASSERT_TRUE(f.writeInteger(u"optionen", u"stelle", 7));
     content.replace(0, 20, "[optionen]\nstelle=7\n");
     EXPECT_TRUE(readRaw(path()) == content.toStdString());
 }
@@ -169,15 +169,13 @@ TEST_F(SettingsFileTest, DirectoryInPlaceMissingFolderAndReadOnlyFileAreLeftAlon
     SettingsFile dir(path());
     EXPECT_FALSE(dir.exists());
     EXPECT_EQ(dir.readInteger(u"optionen", u"stelle", 3), 3);
-    dir.writeInteger(u"optionen", u"stelle", 1);
-    EXPECT_FALSE(dir.lastWriteSucceeded());
+    EXPECT_FALSE(dir.writeInteger(u"optionen", u"stelle", 1));
     EXPECT_TRUE(QFileInfo(path()).isDir());
 
     // Its folder missing.
     SettingsFile missing(m_dir.filePath("nofolder/Quadrolix_x.mrk"));
     EXPECT_EQ(missing.readString(u"s", u"k", "d"), "d");
-    missing.writeString(u"s", u"k", u"v");
-    EXPECT_FALSE(missing.lastWriteSucceeded());
+    EXPECT_FALSE(missing.writeString(u"s", u"k", u"v"));
     EXPECT_FALSE(missing.exists());
 
     // Read-only: readable, never replaced (even for root, who could rename over it).
@@ -186,8 +184,7 @@ TEST_F(SettingsFileTest, DirectoryInPlaceMissingFolderAndReadOnlyFileAreLeftAlon
     ASSERT_TRUE(QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     SettingsFile r(ro);
     EXPECT_EQ(r.readInteger(u"optionen", u"hell", 2), 4);
-    r.writeInteger(u"optionen", u"hell", 0);
-    EXPECT_FALSE(r.lastWriteSucceeded());
+    EXPECT_FALSE(r.writeInteger(u"optionen", u"hell", 0));
     EXPECT_EQ(readRaw(ro), "[optionen]\nhell=4\n");
 
     // A named pipe neither blocks the reader nor gets replaced.
@@ -195,8 +192,7 @@ TEST_F(SettingsFileTest, DirectoryInPlaceMissingFolderAndReadOnlyFileAreLeftAlon
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     SettingsFile p(fifo);
     EXPECT_EQ(p.readInteger(u"optionen", u"hell", 2), 2);
-    p.writeInteger(u"optionen", u"hell", 1);
-    EXPECT_FALSE(p.lastWriteSucceeded());
+    EXPECT_FALSE(p.writeInteger(u"optionen", u"hell", 1));
     EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
@@ -206,8 +202,7 @@ TEST_F(SettingsFileTest, UnreadableFileIsNeverReplaced) {
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
     SettingsFile f(path());
     EXPECT_EQ(f.readInteger(u"optionen", u"hell", 2), 2);
-    f.writeInteger(u"optionen", u"hell", 1);
-    EXPECT_FALSE(f.lastWriteSucceeded());
+    EXPECT_FALSE(f.writeInteger(u"optionen", u"hell", 1));
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(readRaw(path()), "[optionen]\nhell=4\n");
 }
@@ -218,8 +213,7 @@ TEST_F(SettingsFileTest, ByteOrderMarkBeforeTheFirstHeaderHidesNothing) {
     SettingsFile f(path());
     EXPECT_EQ(f.readInteger(u"optionen", u"stelle", 3), 5);
     EXPECT_EQ(f.readInteger(u"optionen", u"hell", 2), 1);
-    f.writeInteger(u"optionen", u"stelle", 7);
-    ASSERT_TRUE(f.lastWriteSucceeded());
+    ASSERT_TRUE(f.writeInteger(u"optionen", u"stelle", 7));
     // One block, changed in place; the mark and everything else stay as they were.
     EXPECT_EQ(readRaw(path()),
               (bom + "[optionen]\r\nstelle=7\r\nhell=1\r\n[x]\r\nk=v\r\n").toStdString());
@@ -228,61 +222,65 @@ TEST_F(SettingsFileTest, ByteOrderMarkBeforeTheFirstHeaderHidesNothing) {
     EXPECT_EQ(SettingsFile(path()).readInteger(u"optionen", u"stelle", 3), 3);
 }
 
-TEST_F(SettingsFileTest, MissingDocumentsFolderIsMadeByTheFirstWrite) {
+TEST_F(SettingsFileTest, OnlyAMissingDocumentsFolderIsMadeByTheFirstWriteAndOnlyInAHome) {
     struct Case {
         const char* what;
+        bool homeExists;
         QByteArray userDirs; // the desktop's folder list, empty: none
         const char* folder;  // the documents folder, relative to the home folder
+        const char* file;    // the file written, relative to the home folder; null: the settings
+        bool made;           // the file's folder is made and the file written
     };
     const Case cases[] = {
-        {"no folder list", "", "Documents"},
-        {"a folder list naming another folder", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
-         "Dokumente"},
+        {"no folder list", true, "", "Documents", nullptr, true},
+        {"a folder list naming another folder", true, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         "Dokumente", nullptr, true},
+        {"a home that is itself missing", false, "", "Documents", nullptr, false},
+        {"another file in a missing folder", true, "", "Documents", "Elsewhere/Quadrolix_x.mrk",
+         false},
+        {"a file in a missing folder inside the documents folder", true, "", "Documents",
+         "Documents/sub/Quadrolix_x.mrk", false},
     };
     const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir home;
-        QDir(home.path()).mkpath(".config");
-        if (!c.userDirs.isEmpty()) writeRaw(home.filePath(".config/user-dirs.dirs"), c.userDirs);
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
-        overrideSettingsFilePath({});
-        const QString file = home.filePath(QString::fromLatin1(c.folder) + "/Quadrolix_x.mrk");
-        ASSERT_EQ(settingsFilePath(), file);
-        SettingsFile f(settingsFilePath());
+        QTemporaryDir top;
+        const QString home = top.filePath("home");
+        if (c.homeExists) QDir().mkpath(home + "/.config");
+        if (!c.userDirs.isEmpty()) writeRaw(home + "/.config/user-dirs.dirs", c.userDirs);
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+        const QString documents = home + '/' + c.folder;
+        ASSERT_EQ(findSettingsFilePath(), documents + "/Quadrolix_x.mrk");
+        const QString file = c.file ? home + '/' + c.file : findSettingsFilePath();
+        SettingsFile f(file);
         EXPECT_EQ(f.readInteger(u"optionen", u"stelle", 3), 3); // reading makes nothing
-        EXPECT_FALSE(QFileInfo::exists(home.filePath(c.folder)));
-        f.writeInteger(u"optionen", u"stelle", 4);
-        EXPECT_TRUE(f.lastWriteSucceeded());
-        EXPECT_EQ(SettingsFile(file).readInteger(u"optionen", u"stelle", 3), 4);
+        EXPECT_FALSE(QFileInfo::exists(documents));
+        EXPECT_EQ(f.writeInteger(u"optionen", u"stelle", 4), c.made);
+        EXPECT_EQ(SettingsFile(file).readInteger(u"optionen", u"stelle", 3), c.made ? 4 : 3);
+        // Nothing else is made: neither the home, nor a folder the file would need.
+        EXPECT_EQ(QFileInfo::exists(documents), c.made);
+        EXPECT_EQ(QFileInfo::exists(home), c.homeExists);
+        EXPECT_EQ(QFileInfo::exists(QFileInfo(file).path()), c.made);
     }
-    // A home that is itself missing is not made.
-    QTemporaryDir gone;
-    const QString home = gone.filePath("home");
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-    overrideSettingsFilePath({});
-    SettingsFile f(settingsFilePath());
-    f.writeInteger(u"optionen", u"stelle", 4);
-    EXPECT_FALSE(f.lastWriteSucceeded());
-    EXPECT_FALSE(QFileInfo::exists(home));
     qputenv("HOME", oldHome);
     qputenv("XDG_CONFIG_HOME", oldConfig);
-    overrideSettingsFilePath({});
 }
 
 TEST_F(SettingsFileTest, PathRuleUsesDocumentsFolderOrBareNameAndIsCached) {
-    overrideSettingsFilePath({});
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString expected =
         docs.isEmpty() ? QStringLiteral("Quadrolix_x.mrk") : docs + "/Quadrolix_x.mrk";
+    EXPECT_EQ(findSettingsFilePath(), expected);
     EXPECT_EQ(settingsFilePath(), expected);
-    overrideSettingsFilePath(path());
-    EXPECT_EQ(settingsFilePath(), path());
-    EXPECT_EQ(settingsFilePath(), path());
-    overrideSettingsFilePath({});
+    // Kept for the program's lifetime, whatever happens to the environment meanwhile.
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", m_dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(".config").toUtf8());
+    EXPECT_EQ(findSettingsFilePath(), m_dir.filePath("Documents/Quadrolix_x.mrk"));
     EXPECT_EQ(settingsFilePath(), expected);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 } // namespace

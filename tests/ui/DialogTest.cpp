@@ -89,7 +89,6 @@ TEST(Confirmation, ButtonsAnswerWithTheLeftButtonOnly) {
 
 TEST(Confirmation, ReturnsAtOnceWithoutAnAnswerWhenTheProgramEnds) {
     TestWindow w;
-    TForm2& d = w->form2();
     w.pacer().onIdle = [&] { w.pacer().ending = true; };
     EXPECT_EQ(w->confirm({kTextA, kTitleEndGame, Qt::cyan, false}), std::nullopt);
 }
