@@ -113,7 +113,7 @@ else
   if [ "$mode" = lintian ]; then
     # Errors (E), warnings (W), and the notes of --pedantic: information (I), pedantic (P) and
     # experimental (X). None of the first two; each of the others named in the README.
-    lintian --pedantic --display-info --display-experimental --no-tag-display-limit "$deb" \
+    lintian --pedantic --display-info --display-experimental --tag-display-limit 0 "$deb" \
       > "$work/lintian" 2>"$work/lintian.err"
     cat "$work/lintian" >&2
     check "lintian ran (it said: $(grep -v 'root privileges' "$work/lintian.err"))" \
