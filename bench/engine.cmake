@@ -1,3 +1,3 @@
 # The computer's turn and the sacrifice search on the largest shape, pauses excluded.
 add_executable(engine_bench ${CMAKE_CURRENT_LIST_DIR}/engine_turn.cpp)
-target_link_libraries(engine_bench PRIVATE opponent opponent_reference core benchmark::benchmark_main)
+target_link_libraries(engine_bench PRIVATE session opponent_reference benchmark::benchmark_main)

@@ -8,10 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "Computer.h"
-#include "Game.h"
 #include "Sacrifice.h"
 #include "SacrificeReference.h"
+#include "Session.h"
 
 namespace quadrolix {
 namespace {
@@ -43,10 +42,9 @@ private:
     bool m_visible[16] = {};
 };
 
+// A position before the player's line at (selI, selJ) of the state.
 struct Snapshot {
-    Board board;
-    std::uint16_t player = 0, computer = 0, claimed = 0;
-    int selI = 0, selJ = 0;
+    GameState state;
     bool vertical = false;
 };
 
@@ -67,34 +65,32 @@ Snapshot makeSnapshot(Phase phase, std::uint32_t seed) {
     InstantPacer pacer;
     SeededRandom random(seed);
     std::mt19937 player(seed);
-    Game game(view, pacer, random);
-    Computer computer(game);
-    game.setComputer(&computer);
-    game.stelle = 0;
-    game.status = kModeStandard;
+    Session session(view, pacer, std::nullopt, &random);
+    Game& game = session.game();
+    game.setOptions(0, kModeStandard, true);
     game.gitter();
-    game.prepareStart();
-    game.computersTurn = true; // the player begins
+    game.prepareStart(); // the flag names the computer: the player begins
     game.wechsel();
     game.beilauf(false);
     int lines = 0;
     int total = 0;
     for (int c = 0; c < 31; ++c)
         for (int r = 0; r < 17; ++r)
-            total += game.board.isOpenVertical(c, r) + game.board.isOpenHorizontal(c, r);
-    while (!game.gameFinished) {
+            total += game.board().isOpenVertical(c, r) + game.board().isOpenHorizontal(c, r);
+    while (!game.gameFinished()) {
         std::vector<std::pair<bool, std::pair<int, int>>> open, safe;
         for (int c = 0; c < 31; ++c)
             for (int r = 0; r < 17; ++r)
                 for (bool v : {true, false})
-                    if (v ? game.board.isOpenVertical(c, r) : game.board.isOpenHorizontal(c, r)) {
+                    if (v ? game.board().isOpenVertical(c, r)
+                          : game.board().isOpenHorizontal(c, r)) {
                         open.push_back({v, {c, r}});
-                        if (!givesThirdSide(game.board, v, c, r)) safe.push_back({v, {c, r}});
+                        if (!givesThirdSide(game.board(), v, c, r)) safe.push_back({v, {c, r}});
                     }
         auto& pool = safe.empty() ? open : safe;
         auto [v, at] = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(player)];
         const bool completes = [&] {
-            Board b = game.board;
+            Board b = game.board();
             v ? b.drawVertical(at.first, at.second) : b.drawHorizontal(at.first, at.second);
             for (int c = 0; c < 31; ++c)
                 for (int r = 0; r < 17; ++r)
@@ -104,24 +100,14 @@ Snapshot makeSnapshot(Phase phase, std::uint32_t seed) {
         const bool take = !completes && ((phase == kEarly && lines >= total * 15 / 100) ||
                                          (phase == kMiddle && lines >= total / 2) ||
                                          (phase == kLate && safe.empty()));
-        if (take) {
-            Snapshot s{game.board,
-                       game.playerPoints,
-                       game.computerPoints,
-                       game.claimed,
-                       at.first,
-                       at.second,
-                       v};
-            return s;
-        }
-        game.selI = at.first;
-        game.selJ = at.second;
+        game.select(at.first, at.second);
+        if (take) return Snapshot{game.state(), v};
         v ? game.smd() : game.wmd();
         lines = 0;
         for (int c = 0; c < 31; ++c)
             for (int r = 0; r < 17; ++r)
-                lines += (c > 0 && (game.board.side(c, r) & kLeft)) +
-                         (r > 0 && (game.board.side(c, r) & kTop));
+                lines += (c > 0 && (game.board().side(c, r) & kLeft)) +
+                         (r > 0 && (game.board().side(c, r) & kTop));
     }
     return {};
 }
@@ -141,33 +127,30 @@ void BM_ComputerTurn(benchmark::State& state) {
     NullView view;
     InstantPacer pacer;
     SeededRandom random(7);
-    Game game(view, pacer, random);
-    Computer computer(game);
-    game.setComputer(&computer);
-    game.stelle = 0;
-    game.status = mode;
-    game.antwort = true;
-    game.haufig();
+    Session session(view, pacer, std::nullopt, &random);
+    Game& game = session.game();
+    game.setOptions(0, mode, true);
     game.gitter();
     game.prepareStart();
-    game.computersTurn = false;
+    // The player's turn in this mode, on the snapshot's board.
+    GameState position = s.state;
+    position.status = mode;
+    position.antwort = true;
+    position.computersTurn = false;
+    position.inputLock = false;
+    position.gameOver = position.gameFinished = false;
+    game.restore(position);
+    game.haufig();
     game.bd();
+    position = game.state();
     const SeededRandom seeded(7);
     std::int64_t captures = 0;
     for (auto _ : state) {
-        game.board = s.board;
-        game.playerPoints = s.player;
-        game.computerPoints = s.computer;
-        game.claimed = s.claimed;
-        game.computersTurn = false;
-        game.inputLock = false;
-        game.gameOver = game.gameFinished = false;
+        game.restore(position);
         random = seeded;
-        game.selI = s.selI;
-        game.selJ = s.selJ;
         s.vertical ? game.smd() : game.wmd();
-        captures += game.claimed - s.claimed;
-        benchmark::DoNotOptimize(game.board);
+        captures += game.claimed() - position.claimed;
+        benchmark::DoNotOptimize(game.board());
     }
     state.counters["captured"] =
         benchmark::Counter(static_cast<double>(captures), benchmark::Counter::kAvgIterations);
@@ -184,18 +167,21 @@ Board lateSearchBoard() {
     NullView view;
     InstantPacer pacer;
     SeededRandom random(7);
-    Game game(view, pacer, random);
-    game.stelle = 0;
+    Session session(view, pacer, std::nullopt, &random);
+    Game& game = session.game();
+    game.setOptions(0, kModeStandard, true);
     game.gitter();
-    game.board = s.board;
-    game.claimed = s.claimed;
-    s.vertical ? game.board.drawVertical(s.selI, s.selJ)
-               : game.board.drawHorizontal(s.selI, s.selJ);
-    Computer computer(game);
-    game.computersTurn = true;
-    while (computer.such())
+    // The player's line is drawn; the computer takes what it offers.
+    GameState position = s.state;
+    if (s.vertical)
+        position.board.drawVertical(position.selI, position.selJ);
+    else
+        position.board.drawHorizontal(position.selI, position.selJ);
+    position.computersTurn = true;
+    game.restore(position);
+    while (session.computer().such())
         game.voll();
-    return game.board;
+    return game.board();
 }
 
 int twoSided(const Board& b) {
@@ -227,46 +213,6 @@ void BM_SacrificeSearchFullPasses(benchmark::State& state) {
 }
 BENCHMARK(BM_SacrificeSearchFullPasses)->Unit(benchmark::kMicrosecond);
 
-// The state a turn reads and writes, to replay one turn.
-struct TurnState {
-    Board board;
-    std::uint16_t player, computer, claimed;
-    bool computersTurn, inputLock, lineDrawn, gameOver, gameFinished, blinkPhase;
-    Rgb lineColour;
-    int threshold;
-    SeededRandom random;
-    static TurnState of(const Game& g, const SeededRandom& r) {
-        return {g.board,
-                g.playerPoints,
-                g.computerPoints,
-                g.claimed,
-                g.computersTurn,
-                g.inputLock,
-                g.lineDrawn,
-                g.gameOver,
-                g.gameFinished,
-                g.blinkPhase,
-                g.lineColour,
-                g.threshold,
-                r};
-    }
-    void restore(Game& g, SeededRandom& r) const {
-        g.board = board;
-        g.playerPoints = player;
-        g.computerPoints = computer;
-        g.claimed = claimed;
-        g.computersTurn = computersTurn;
-        g.inputLock = inputLock;
-        g.lineDrawn = lineDrawn;
-        g.gameOver = gameOver;
-        g.gameFinished = gameFinished;
-        g.blinkPhase = blinkPhase;
-        g.lineColour = lineColour;
-        g.threshold = threshold;
-        r = random;
-    }
-};
-
 // Whole seeded games on shape 0 against each mode, the player drawing safe lines while there are
 // any. Besides the game's time, the slowest single turn (the player's line and the computer's
 // whole answer) is reported: a turn that looks slow is replayed from its saved state and counted
@@ -283,32 +229,31 @@ void BM_WholeGame(benchmark::State& state) {
         SeededRandom random(seed);
         std::mt19937 player(seed);
         ++seed;
-        Game game(view, pacer, random);
-        Computer computer(game);
-        game.setComputer(&computer);
-        game.stelle = 0;
-        game.status = mode;
+        Session session(view, pacer, std::nullopt, &random);
+        Game& game = session.game();
+        game.setOptions(0, mode, true);
         game.gitter();
         game.prepareStart();
-        if (seed % 2) game.computersTurn = false; // the computer begins
+        if (seed % 2) game.lotteryStep(); // the flag names the player: the computer begins
         game.wechsel();
         game.beilauf(false);
-        while (!game.gameFinished) {
+        while (!game.gameFinished()) {
             std::vector<std::pair<bool, std::pair<int, int>>> open, safe;
             for (int c = 0; c < 31; ++c)
                 for (int r = 0; r < 17; ++r)
                     for (bool v : {true, false})
-                        if (v ? game.board.isOpenVertical(c, r)
-                              : game.board.isOpenHorizontal(c, r)) {
+                        if (v ? game.board().isOpenVertical(c, r)
+                              : game.board().isOpenHorizontal(c, r)) {
                             open.push_back({v, {c, r}});
-                            if (!givesThirdSide(game.board, v, c, r)) safe.push_back({v, {c, r}});
+                            if (!givesThirdSide(game.board(), v, c, r)) safe.push_back({v, {c, r}});
                         }
             auto& pool = safe.empty() ? open : safe;
             auto [v, at] =
                 pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(player)];
-            game.selI = at.first;
-            game.selJ = at.second;
-            const TurnState before = TurnState::of(game, random);
+            game.select(at.first, at.second);
+            // The state a turn reads and writes, to replay the turn.
+            const GameState before = game.state();
+            const SeededRandom randomBefore = random;
             auto turn = [&] {
                 const auto t0 = Clock::now();
                 v ? game.smd() : game.wmd();
@@ -317,10 +262,11 @@ void BM_WholeGame(benchmark::State& state) {
             double us = turn();
             if (us > slowest) {
                 for (int k = 0; k < 5; ++k) {
-                    before.restore(game, random);
+                    game.restore(before);
+                    random = randomBefore;
                     us = std::min(us, turn());
                 }
-                if (us > slowest) slowest = us, slowestBoxes = game.claimed - before.claimed;
+                if (us > slowest) slowest = us, slowestBoxes = game.claimed() - before.claimed;
             }
         }
     }

@@ -50,8 +50,8 @@ Computer::Computer(Game& game) : m_game(game), m_sacrifice(game.pacer(), game.vi
 // --- Captures ---------------------------------------------------------------------------
 
 bool Computer::such() {
-    Board& b = m_game.board;
-    const Geometry& g = m_game.geometry;
+    const Board& b = m_game.board();
+    const Geometry& g = m_game.geometry();
     // Index order of the column-major table is the visiting order.
     const std::uint8_t* sides = b.sides().data();
     const int end = tableIndex(b.columns() - 1, b.rows() - 1) + 1;
@@ -66,24 +66,23 @@ bool Computer::such() {
             switch (b.side(cc, rr)) {
             case kLeft | kTop | kRight:
                 waagstrich(g.dotX(cc), g.dotY(rr + 1));
-                b.side(cc, rr + 1) |= kTop;
+                m_game.drawSide(cc, rr, kBottom);
                 break;
             case kLeft | kTop | kBottom:
                 senkstrich(g.dotX(cc + 1), g.dotY(rr));
-                b.side(cc + 1, rr) |= kLeft;
+                m_game.drawSide(cc, rr, kRight);
                 break;
             case kLeft | kRight | kBottom:
                 waagstrich(g.dotX(cc), g.dotY(rr));
-                b.side(cc, rr - 1) |= kBottom;
+                m_game.drawSide(cc, rr, kTop);
                 break;
             case kTop | kRight | kBottom:
                 senkstrich(g.dotX(cc), g.dotY(rr));
-                b.side(cc - 1, rr) |= kRight;
+                m_game.drawSide(cc, rr, kLeft);
                 break;
             default:
                 continue;
             }
-            b.side(cc, rr) = kComplete;
             return true;
         }
     }
@@ -96,64 +95,60 @@ void Computer::senkstrich(int x, int y) {
     GameView& v = m_game.view();
     Pacer& p = m_game.pacer();
     v.moveTo(Control::senk, x - 2, y + 1);
-    for (int i = 0; i <= m_game.captureBlinks; ++i) {
+    for (int i = 0; i <= m_game.captureBlinks(); ++i) {
         p.sleep(ms::kBlinkStep);
         v.setVisible(Control::senk, i % 2 == 0);
         p.pump();
     }
     for (int i = -1; i <= 1; ++i)
-        v.paintLine(x + i, y + 2, x + i, y + kSenkHeight, m_game.lineColour);
+        v.paintLine(x + i, y + 2, x + i, y + kSenkHeight, m_game.lineColour());
 }
 
 void Computer::waagstrich(int x, int y) {
     GameView& v = m_game.view();
     Pacer& p = m_game.pacer();
     v.moveTo(Control::waag, x + 1, y - 2);
-    for (int i = 0; i <= m_game.captureBlinks; ++i) {
+    for (int i = 0; i <= m_game.captureBlinks(); ++i) {
         p.sleep(ms::kBlinkStep);
         v.setVisible(Control::waag, i % 2 == 0);
         p.pump();
     }
     for (int i = -1; i <= 1; ++i)
-        v.paintLine(x + 2, y + i, x + kWaagWidth, y + i, m_game.lineColour);
+        v.paintLine(x + 2, y + i, x + kWaagWidth, y + i, m_game.lineColour());
 }
 
 // --- Sides of box (c, r) ----------------------------------------------------------------
 
 void Computer::links() {
-    const Geometry& g = m_game.geometry;
+    const Geometry& g = m_game.geometry();
     m_senkLeft = g.dotX(c) - 2;
     m_senkTop = g.dotY(r) + 1;
     m_game.view().moveTo(Control::senk, m_senkLeft, m_senkTop);
-    m_game.board.side(c, r) |= kLeft;
-    m_game.board.side(c - 1, r) |= kRight;
+    m_game.drawSide(c, r, kLeft);
 }
 
 void Computer::rechts() {
-    const Geometry& g = m_game.geometry;
+    const Geometry& g = m_game.geometry();
     m_senkLeft = g.dotX(c + 1) - 2;
     m_senkTop = g.dotY(r) + 1;
     m_game.view().moveTo(Control::senk, m_senkLeft, m_senkTop);
-    m_game.board.side(c, r) |= kRight;
-    m_game.board.side(c + 1, r) |= kLeft;
+    m_game.drawSide(c, r, kRight);
 }
 
 void Computer::oben() {
-    const Geometry& g = m_game.geometry;
+    const Geometry& g = m_game.geometry();
     m_waagLeft = g.dotX(c) + 1;
     m_waagTop = g.dotY(r) - 2;
     m_game.view().moveTo(Control::waag, m_waagLeft, m_waagTop);
-    m_game.board.side(c, r) |= kTop;
-    m_game.board.side(c, r - 1) |= kBottom;
+    m_game.drawSide(c, r, kTop);
 }
 
 void Computer::unten() {
-    const Geometry& g = m_game.geometry;
+    const Geometry& g = m_game.geometry();
     m_waagLeft = g.dotX(c) + 1;
     m_waagTop = g.dotY(r + 1) - 2;
     m_game.view().moveTo(Control::waag, m_waagLeft, m_waagTop);
-    m_game.board.side(c, r) |= kBottom;
-    m_game.board.side(c, r + 1) |= kTop;
+    m_game.drawSide(c, r, kBottom);
 }
 
 // --- Safe lines -------------------------------------------------------------------------
@@ -161,7 +156,7 @@ void Computer::unten() {
 // A safe line leaves both boxes beside it with at most two sides. The allowed bytes of the
 // neighbour leave out the one that would mean the shared side is drawn already.
 int Computer::waagrecht() {
-    const Board& b = m_game.board;
+    const Board& b = m_game.board();
     if (!b.isGridBox(c, r) || !oneOf(b.side(c, r), kSingle)) return 0;
     if (r > 0 && b.isGridBox(c, r - 1) && oneOf(b.side(c, r - 1), kSafeAbove)) {
         oben();
@@ -175,7 +170,7 @@ int Computer::waagrecht() {
 }
 
 int Computer::senkrecht() {
-    const Board& b = m_game.board;
+    const Board& b = m_game.board();
     if (!b.isGridBox(c, r) || !oneOf(b.side(c, r), kSingle)) return 0;
     if (c > 0 && b.isGridBox(c - 1, r) && oneOf(b.side(c - 1, r), kSafeLeft)) {
         links();
@@ -194,13 +189,13 @@ void Computer::probe() {
     horizontal = rnd.random(3) == 0;
     m_game.pacer().pump();
     m_game.pacer().sleep(ms::kProbePause);
-    c = 2 + rnd.random(m_game.board.columns() - 3);
-    r = 2 + rnd.random(m_game.board.rows() - 3);
+    c = 2 + rnd.random(m_game.board().columns() - 3);
+    r = 2 + rnd.random(m_game.board().rows() - 3);
     bt = static_cast<std::uint8_t>(horizontal ? waagrecht() : senkrecht());
 }
 
 void Computer::sicher() {
-    const Board& b = m_game.board;
+    const Board& b = m_game.board();
     const int half = b.columns() / 2;
     const bool rightFirst = m_game.rng().random(2) == 1;
     auto scan = [&](int first, int last) {
@@ -230,7 +225,7 @@ void Computer::sicher() {
 
 void Computer::ecke(int firstColumn, int lastColumn, int firstRow, int lastRow) {
     bt = 0;
-    const Board& b = m_game.board;
+    const Board& b = m_game.board();
     for (int cc = firstColumn; cc <= lastColumn; ++cc) {
         for (int rr = firstRow; rr <= lastRow; ++rr) {
             if (!b.isGridBox(cc, rr)) continue;
@@ -261,7 +256,7 @@ void Computer::ecke(int firstColumn, int lastColumn, int firstRow, int lastRow) 
 }
 
 void Computer::eckzug() {
-    const Board& b = m_game.board;
+    const Board& b = m_game.board();
     const int half = b.columns() / 2;
     const int mid = b.rows() / 2;
     ecke(0, half - 1, mid, b.rows() - 1);
@@ -271,14 +266,14 @@ void Computer::eckzug() {
 }
 
 void Computer::patzer() {
-    if (!m_game.board.isGridBox(c, r)) return;
+    if (!m_game.board().isGridBox(c, r)) return;
     if (m_game.rng().random(5) == 2) eckzug();
 }
 
 // --- Showing the line -------------------------------------------------------------------
 
 void Computer::laden(bool wg) {
-    if (!m_game.computersTurn) return;
+    if (!m_game.computersTurn()) return;
     GameView& v = m_game.view();
     if (wg)
         v.moveTo(Control::dummy, m_waagLeft, m_waagTop);
@@ -294,12 +289,12 @@ void Computer::zeigen(int kind) {
     const bool wg = kind == 1;
     laden(wg);
     const Control image = wg ? Control::waag : Control::senk;
-    for (int i = 0; i <= m_game.lineBlinks; ++i) {
+    for (int i = 0; i <= m_game.lineBlinks(); ++i) {
         v.setVisible(image, i % 2 == 0);
         p.pump();
         p.sleep(ms::kBlinkStep);
     }
-    const Rgb colour = m_game.lineColour;
+    const Rgb colour = m_game.lineColour();
     if (wg) {
         for (int i = 0; i < 3; ++i)
             v.paintLine(m_waagLeft, m_waagTop + 1 + i, m_waagLeft + kWaagWidth, m_waagTop + 1 + i,
@@ -309,8 +304,8 @@ void Computer::zeigen(int kind) {
             v.paintLine(m_senkLeft + 1 + i, m_senkTop, m_senkLeft + 1 + i, m_senkTop + kSenkHeight,
                         colour);
     }
-    v.setVisible(Control::letzte, m_game.computersTurn);
-    v.setVisible(Control::letz2, !m_game.computersTurn);
+    v.setVisible(Control::letzte, m_game.computersTurn());
+    v.setVisible(Control::letz2, !m_game.computersTurn());
 }
 
 // --- The one further line ---------------------------------------------------------------
@@ -318,23 +313,23 @@ void Computer::zeigen(int kind) {
 void Computer::neu(bool) {
     bt = 0;
     m_game.l16(false);
-    if (m_game.gameOver) return;
+    if (m_game.gameOver()) return;
     m_game.view().setScreenPointer(Cursor::hidden);
-    m_game.lineDrawn = true;
+    m_game.noteLineDrawn();
 
     probe();
     if (bt != 0) {
         zeigen(bt);
-    } else if (m_game.status == kModeZerstreut) {
+    } else if (m_game.status() == kModeZerstreut) {
         patzer();
         if (bt == 0) sicher();
         if (bt == 0) eckzug();
-    } else if (m_game.status == kModeExakt) {
+    } else if (m_game.status() == kModeExakt) {
         sicher();
         if (bt == 0) {
             m_game.l16(true);
-            if (m_game.board.boxCount() < 50) m_game.pacer().sleep(ms::kSmallBoardPause);
-            const SacrificeChoice choice = m_sacrifice.hart(m_game.board);
+            if (m_game.board().boxCount() < 50) m_game.pacer().sleep(ms::kSmallBoardPause);
+            const SacrificeChoice choice = m_sacrifice.hart(m_game.board());
             l2 = choice.l2;
             t2 = choice.t2;
             a2 = choice.a2;
@@ -342,7 +337,7 @@ void Computer::neu(bool) {
             if (a2 != 0 && bt != 0) {
                 c = l2;
                 r = t2;
-                const Board& b = m_game.board;
+                const Board& b = m_game.board();
                 const int oc = a2 == 1 ? c + 1 : a2 == 2 ? c - 1 : c;
                 const int orow = a2 == 3 ? r + 1 : r;
                 // Never open a box beside one that is already complete.

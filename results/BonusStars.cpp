@@ -13,9 +13,9 @@ int bonusStarCount(int columns, int rows) {
 }
 
 void bsterne(Game& game, BonusView& view) {
-    Board& board = game.board;
+    const Board& board = game.board();
     const int count = bonusStarCount(board.columns(), board.rows());
-    game.starCount = static_cast<std::uint8_t>(count);
+    game.setStarCount(static_cast<std::uint8_t>(count));
     game.bd();
     for (int n = 0; n < count; ++n) {
         int x = 0;
@@ -24,24 +24,24 @@ void bsterne(Game& game, BonusView& view) {
             x = game.rng().random(board.columns());
             y = game.rng().random(board.rows());
         } while (board.mark(x, y) != kGridBox);
-        view.paintBonusStar(game.geometry.dotX(x) + 2, game.geometry.dotY(y) + 2);
-        board.mark(x, y) = kStarBox;
+        view.paintBonusStar(game.geometry().dotX(x) + 2, game.geometry().dotY(y) + 2);
+        game.markStar(x, y);
     }
 }
 
 void toggleBonus(Game& game, BonusView& view) {
     view.hideRts();
-    game.bonus = !game.bonus;
-    if (game.bonus) {
+    game.setBonus(!game.bonus());
+    if (game.bonus()) {
         bsterne(game, view);
     } else {
-        game.starCount = 0;
-        Board& board = game.board;
+        game.setStarCount(0);
+        const Board& board = game.board();
         for (int c = 0; c < board.columns(); ++c) {
             for (int r = 0; r < board.rows(); ++r) {
                 if (board.mark(c, r) == kNoBox) continue;
-                view.paintEmptyBox(game.geometry.dotX(c), game.geometry.dotY(r));
-                board.mark(c, r) = kGridBox;
+                view.paintEmptyBox(game.geometry().dotX(c), game.geometry().dotY(r));
+                game.unmarkStar(c, r);
             }
         }
     }

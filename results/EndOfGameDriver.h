@@ -13,15 +13,11 @@ namespace quadrolix {
 
 class Game;
 
-// Flags and data the dialogs share with the end of a game.
+// What the end of a game keeps while its dialogs are open.
 struct EndOfGameState {
-    bool resultAcknowledged = false; // set by the result dialog's OK or Enter
-    bool entryCancelled = false;     // set by Esc in the high-score dialog (cleared on its show)
-    bool listFromButton = false;     // the high-score dialog was opened from its tool button
-    bool starRing = false;           // the winner's ring is up (the high-score dialog stops it)
     std::uint16_t lastGamePoints = 0;
     std::u16string winner;      // "SP" or "PC" of the game just ended
-    HighScoreList list;         // the lines the high-score dialog shows
+    HighScoreList list;         // the list with the new score placed
     std::optional<int> newLine; // index of the placed score, if any
 };
 
@@ -31,14 +27,13 @@ class EndOfGameDriver : public EndOfGame {
 public:
     EndOfGameDriver(Game& game, EndOfGameView& view, HighScoreStorage& storage);
 
-    // The game is over: result dialog, placement, name entry, writing, idle. Returns early,
-    // writing nothing, when the application terminates during one of the dialog waits.
+    // The game is over: result dialog, placement, name entry, writing, a fresh board, idle.
+    // Returns early, writing nothing, when the application terminates while a dialog is open.
     void gameOver() override;
     // Abandon the board: no stars, a fresh board, idle. The screen pointer stays hidden; the
     // caller sets it back.
     void reset() override;
 
-    EndOfGameState& state() { return m_state; }
     const EndOfGameState& state() const { return m_state; }
 
     // The current list's section ("Exakt45").
@@ -47,7 +42,6 @@ public:
 private:
     void beginEnding();
     void idleRestore();
-    template <class Done> bool waitUntil(Done done);
 
     Game& m_game;
     EndOfGameView& m_view;

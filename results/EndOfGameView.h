@@ -2,6 +2,8 @@
 // labels, the result dialog and the high-score dialog.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,10 @@ enum class PointsLabel { Label7, Label8 };
 
 // What Timer1 drives: the start arrows (Timer1Timer) or the star ring (Timery).
 enum class Timer1Handler { arrows, starRing };
+
+// How the high-score dialog was closed at the end of a game: with the entry kept (OK, Enter, or
+// any other way the dialog goes), or cancelled with Esc.
+enum class ListClosed { kept, cancelled };
 
 // The high-score dialog's status line Label2.
 struct StatusLine {
@@ -70,13 +76,15 @@ public:
     virtual void showNameFieldAt(int line) = 0;
     // Sets the status line's look and text, then centres it in the dialog.
     virtual void setStatusLine(const StatusLine& status) = 0;
-    virtual void showHighScoreDialog() = 0;
-    virtual bool highScoreDialogVisible() const = 0;
+    // Shows the dialog, its title with the points of the game just ended, and waits until it
+    // closes; nothing when the program ends meanwhile.
+    virtual std::optional<ListClosed> askHighScores(std::uint16_t lastGamePoints) = 0;
     // The name as typed into Edit1.
     virtual std::u16string nameFieldText() const = 0;
 
     // --- Result dialog (TForm4) ------------------------------------------------------------
-    virtual void showResultDialog() = 0;
+    // Shows the result and waits for its OK or Enter; false when the program ends meanwhile.
+    virtual bool askResult() = 0;
 };
 
 // Where the high-score lists are kept; the settings layer provides the file behind it.

@@ -43,15 +43,15 @@ void BoardInput::Image2MouseDown() {
     QWidget* confirmation = m_form.form2IfMade();
     QWidget* list = m_form.highScoreDialog();
     QWidget* open = confirmation && !confirmation->isHidden() ? confirmation
-                    : list && !list->isHidden() ? list
-                                                : nullptr;
+                    : list && !list->isHidden()               ? list
+                                                              : nullptr;
     if (!open) return;
     open->raise();
     open->activateWindow();
 }
 
 bool BoardInput::drin(int x, int y) const {
-    return quadrolix::drin(m_form.game().board, m_form.game().geometry, x, y);
+    return quadrolix::drin(m_form.game().board(), m_form.game().geometry(), x, y);
 }
 
 void BoardInput::zieh(bool vertical) {
@@ -60,11 +60,11 @@ void BoardInput::zieh(bool vertical) {
     // Only a visible preview over an open line, while the board takes lines and no dialog
     // covers the window: a line is never drawn twice, on the outline or during a question.
     Picture* preview = vertical ? f.senk : f.waag;
-    if (preview->isHidden() || f.pointers().busy() || !f.Image2->isHidden() || g.inputLock ||
-        g.gameFinished)
+    if (preview->isHidden() || f.pointers().busy() || !f.Image2->isHidden() || g.inputLock() ||
+        g.gameFinished())
         return;
-    const bool open = vertical ? g.board.isOpenVertical(g.selI, g.selJ)
-                               : g.board.isOpenHorizontal(g.selI, g.selJ);
+    const bool open = vertical ? g.board().isOpenVertical(g.selI(), g.selJ())
+                               : g.board().isOpenHorizontal(g.selI(), g.selJ());
     if (!open) {
         preview->hide();
         return;
@@ -106,7 +106,7 @@ void BoardInput::Image1MouseMove(QPoint pos) {
         return;
     }
     Game& g = f.game();
-    if (g.inputLock || g.gameFinished) {
+    if (g.inputLock() || g.gameFinished()) {
         m_hover = 0;
         return;
     }
@@ -115,9 +115,8 @@ void BoardInput::Image1MouseMove(QPoint pos) {
         m_hover = 1;
         return;
     }
-    const LinePreview p = linePreview(g.board, g.geometry, pos.x(), pos.y());
-    g.selI = p.hit.selI;
-    g.selJ = p.hit.selJ;
+    const LinePreview p = linePreview(g.board(), g.geometry(), pos.x(), pos.y());
+    g.select(p.hit.selI, p.hit.selJ);
     for (const auto& [image, picture] :
          {std::pair{PreviewImage::senk, f.senk}, std::pair{PreviewImage::waag, f.waag}}) {
         if (p.image != image) {

@@ -51,8 +51,8 @@ inline const QColor kMessageText{0xFF, 0xFF, 0x00};
 // Outline colours: idle or playing and active, inactive, lost, won.
 inline const QColor kOutlineActive = rgb(kOutlineYellow);
 inline const QColor kOutlineInactive{0x99, 0x99, 0x99};
-inline const QColor kOutlineLost{0xFF, 0x00, 0x00};
-inline const QColor kOutlineWon{0x00, 0xFF, 0x00};
+inline const QColor kOutlineLost = rgb(kLostOutline);
+inline const QColor kOutlineWon = rgb(kWonOutline);
 
 // The result dialog's headline: the player has won, the computer has won.
 inline const QColor kPlayerWonTitle{0xFF, 0xFF, 0x00};

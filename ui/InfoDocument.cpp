@@ -119,7 +119,7 @@ void InfoDocument::failed(const QString& name) {
     f.rts->setVisible(rtsShown);
     f.bonus->setVisible(!f.gtt->isHidden());
     f.nachher();
-    f.letzte->setVisible(f.game().lineDrawn);
+    f.letzte->setVisible(f.game().lineDrawn());
     f.pointers().setOverride(Cursor::standard);
 }
 

@@ -67,11 +67,11 @@ void MainView::aussen(QColor c) {
 
 void MainView::hellgitt() {
     const Game& game = m_form.game();
-    const Geometry& g = game.geometry;
-    ui::hellgitt(m_form.Image1->canvas(), game.board, g, gridColour(m_form.optionen().hell));
+    const Geometry& g = game.geometry();
+    ui::hellgitt(m_form.Image1->canvas(), game.board(), g, gridColour(m_form.optionen().hell));
     // The grid lines lie on the board's dots, the last column's and row's included.
-    m_form.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)),
-                                QPoint(g.dotX(game.board.columns()), g.dotY(game.board.rows()))));
+    m_form.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)), QPoint(g.dotX(game.board().columns()),
+                                                                     g.dotY(game.board().rows()))));
 }
 
 void MainView::paintBackground() {
@@ -85,8 +85,8 @@ void MainView::setBoxCountCaption(const std::string& text) {
 
 void MainView::paintBoard() {
     TForm1& f = m_form;
-    const Board& b = f.game().board;
-    const Geometry& g = f.game().geometry;
+    const Board& b = f.game().board();
+    const Geometry& g = f.game().geometry();
     const int shape = b.shape();
     // The box-count caption above the board's first full row of boxes; the free-box count on
     // the same line.
@@ -99,6 +99,7 @@ void MainView::paintBoard() {
     paintCells(f.Image1->canvas(), b, g, f.zelle());
     m_band = outlineBand(b, g);
     m_bandRegion = bandRegion(m_band);
+    m_activeOutline = kOutlineActive;
     aussen(kOutlineActive);
     // The shape's number and name, centred under the board as one line.
     f.Label10->setText(QString::number(shape + 1) + QStringLiteral(". von ") +
@@ -248,8 +249,8 @@ void MainView::bd(const Scoreboard& s) {
     f.Label7->setText(QString::fromStdString(s.label7));
     f.Label8->setText(QString::fromStdString(s.label8));
     f.Label9->setText(QString::fromStdString(s.label9));
-    const Board& b = f.game().board;
-    const Geometry& g = f.game().geometry;
+    const Board& b = f.game().board();
+    const Geometry& g = f.game().geometry();
     f.Label9->move(label9Left(b.shape(), g.x0, g.w, b.columns(), f.Label9->width()), f.Label9->y());
 }
 

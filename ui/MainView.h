@@ -38,6 +38,9 @@ public:
     // Redraws the board's outline band in this colour.
     void aussen(QColor c);
     QColor outlineColour() const { return m_outline; }
+    // The colour the outline has while the program is active: yellow, or after a game has
+    // ended the winner's colour until the next fresh board.
+    QColor activeOutline() const { return m_activeOutline; }
     // The grid lines in the current brightness.
     void hellgitt();
 
@@ -87,10 +90,9 @@ public:
     void showListLines(const HighScoreList& lines) override;
     void showNameFieldAt(int line) override;
     void setStatusLine(const StatusLine& status) override;
-    void showHighScoreDialog() override;
-    bool highScoreDialogVisible() const override;
+    std::optional<ListClosed> askHighScores(std::uint16_t lastGamePoints) override;
     std::u16string nameFieldText() const override;
-    void showResultDialog() override;
+    bool askResult() override;
 
     // Timery: one step of the four highlighted stars round the ring.
     void Timery();
@@ -109,6 +111,7 @@ private:
     std::vector<QRect> m_band; // the outline band of the current board
     QRegion m_bandRegion;      // its pixels, for repainting
     QColor m_outline;
+    QColor m_activeOutline;
 
     // The winner's star ring: the two star pictures, loaded once, and the board picture under
     // the ring, kept to put back.

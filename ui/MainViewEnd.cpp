@@ -20,7 +20,8 @@ QString q(std::u16string_view s) {
 } // namespace
 
 void MainView::aussen(Rgb colour) {
-    aussen(rgb(colour));
+    m_activeOutline = rgb(colour);
+    aussen(m_activeOutline);
 }
 
 void MainView::blau() {
@@ -155,20 +156,22 @@ void MainView::setStatusLine(const StatusLine& status) {
     m_form.form6().setStatus(q(status.text), status.placed);
 }
 
-void MainView::showHighScoreDialog() {
-    m_form.form6().zeigen();
-}
-
-bool MainView::highScoreDialogVisible() const {
-    return !m_form.form6().isHidden();
+std::optional<ListClosed> MainView::askHighScores(std::uint16_t lastGamePoints) {
+    TForm6& d = m_form.form6();
+    d.setLastGamePoints(lastGamePoints);
+    d.zeigen();
+    if (!d.waitWhileVisible()) return std::nullopt;
+    return d.cancelled() ? ListClosed::cancelled : ListClosed::kept;
 }
 
 std::u16string MainView::nameFieldText() const {
     return m_form.form6().Edit1->text().toStdU16String();
 }
 
-void MainView::showResultDialog() {
-    m_form.form4().zeigen();
+bool MainView::askResult() {
+    TForm4& d = m_form.form4();
+    d.zeigen();
+    return d.waitWhileVisible() && d.acknowledged();
 }
 
 } // namespace quadrolix::ui

@@ -5,8 +5,8 @@
 #include "Colours.h"
 #include "Durations.h"
 #include "Fonts.h"
-#include "Paint.h"
 #include "OptionCycle.h"
+#include "Paint.h"
 #include "Pictures.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -150,7 +150,7 @@ void ToolButtons::danach() {
     f.notblau();
     // When the computer begins, its whole first turn runs in here.
     g.wechsel();
-    f.abb->setVisible(!g.computersTurn);
+    f.abb->setVisible(!g.computersTurn());
     g.beilauf(false);
     f.pointers().setOverride(Cursor::standard);
     f.view().kursor();
@@ -171,7 +171,7 @@ void ToolButtons::abbrechen() {
     TForm1& f = m_form;
     Game& g = f.game();
     if (busy()) return;
-    if (!g.lineDrawn) {
+    if (!g.lineDrawn()) {
         g.makelabel(false); // a fresh board and idle, nothing to lose
         f.view().kursor();
         return;
@@ -180,15 +180,14 @@ void ToolButtons::abbrechen() {
     f.vorher(true);
     const std::optional<bool> ja = f.form2().fragen(kTextA, kTitleEndGame, kEndGameTitle, false);
     if (!ja) return; // the program is ending: the game stays as it is
-    f.letzte->setVisible(g.lineDrawn && !*ja);
+    f.letzte->setVisible(g.lineDrawn() && !*ja);
     if (*ja) {
         f.mindestens->show();
-        g.claimed = 0;
-        g.makelabel(false);
+        g.abort();
     } else {
         // The game goes on with the player to move, the name plate blinking again.
         f.pointers().setOverride(Cursor::standard);
-        if (g.lineDrawn) f.view().startTimer2(ms::kBlinkUnit);
+        if (g.lineDrawn()) f.view().startTimer2(ms::kBlinkUnit);
     }
 }
 
@@ -244,11 +243,8 @@ void ToolButtons::gttMouseUp(QObject* sender, Qt::MouseButton button) {
     const std::optional<Step> step = stepOf(button);
     if (busy() || !step) return;
     f.pacer().pump();
-    g.stelle = stepStelle(g.stelle, *step);
+    g.chooseShape(stepStelle(g.stelle(), *step));
     f.rts->hide();
-    // A new shape has no stars.
-    g.bonus = false;
-    g.starCount = 0;
     f.gitter();
 }
 
@@ -257,7 +253,7 @@ void ToolButtons::statMouseUp(QObject* sender, Qt::MouseButton button) {
     takeBack(sender, f.stat);
     const std::optional<Step> step = stepOf(button);
     if (busy() || !step) return;
-    f.game().status = stepStatus(f.game().status, *step);
+    f.game().setStatus(stepStatus(f.game().status(), *step));
     beschriften();
     f.rts->hide();
 }
@@ -286,7 +282,7 @@ void ToolButtons::uhrMouseUp(QObject* sender, Qt::MouseButton button) {
     makeantwort();
     f.pacer().pump();
     f.pacer().sleep(ms::kClockButtonPause);
-    f.letzte->setVisible(f.game().lineDrawn);
+    f.letzte->setVisible(f.game().lineDrawn());
     f.rts->hide();
 }
 
@@ -299,14 +295,14 @@ void ToolButtons::bonusMouseUp(QObject* sender, Qt::MouseButton button) {
     toggleBonus(f.game(), f.view());
     // The empty boxes put back carry the cell's own border: the grid lines get the chosen
     // brightness again.
-    if (!f.game().bonus) f.view().hellgitt();
+    if (!f.game().bonus()) f.view().hellgitt();
 }
 
 // --- Faces ---------------------------------------------------------------------------------
 
 void ToolButtons::beschriften() {
     TForm1& f = m_form;
-    const int mode = std::clamp(f.game().status, 0, 2);
+    const int mode = std::clamp(f.game().status(), 0, 2);
     const QString name = QString::fromLatin1(kModeNames[mode]);
     QImage face = picture(QStringLiteral("z"));
     if (!face.isNull()) {
@@ -331,7 +327,7 @@ void ToolButtons::hellschrift() {
 
 void ToolButtons::makeantwort() {
     m_form.uhr->setPicture(
-        picture(m_form.game().antwort ? QStringLiteral("uh1") : QStringLiteral("uh2")));
+        picture(m_form.game().antwort() ? QStringLiteral("uh1") : QStringLiteral("uh2")));
 }
 
 void ToolButtons::haufig() {

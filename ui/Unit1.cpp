@@ -40,12 +40,10 @@ void setTop(QWidget* w, int t) {
 
 TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     : QWidget(parent), m_env(std::move(umgebung)),
-      m_pacer(m_env.pacer ? *m_env.pacer : m_windowPacer), m_game(m_view, m_pacer, m_random) {
+      m_pacer(m_env.pacer ? *m_env.pacer : m_windowPacer) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_game.setComputer(&m_computer);
-    m_game.setEndOfGame(&m_end);
     createControls();
     FormCreate();
     m_created = true;
@@ -56,8 +54,7 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     wireBest();
 }
 
-template <class Form>
-Form& TForm1::dialog(std::unique_ptr<Form>& slot) {
+template <class Form> Form& TForm1::dialog(std::unique_ptr<Form>& slot) {
     if (!slot) {
         slot = std::make_unique<Form>(*this);
         if (m_dialogFramesActive) slot->rahmen(*m_dialogFramesActive);
@@ -137,15 +134,12 @@ void TForm1::FormCreate() {
     // The options, corrected into range, and the faces that show them (the brightness face's
     // font is chosen where hellschrift draws it).
     m_opt = loadOptions(m_env.settingsPath);
-    m_game.stelle = m_opt.stelle;
-    m_game.status = m_opt.status;
-    m_game.antwort = m_opt.antwort;
+    game().setOptions(m_opt.stelle, m_opt.status, m_opt.antwort);
     m_tools.hellschrift();
     m_tools.makeantwort();
     // The animated pointers, 51 before 50.
     ladePointers();
-    m_tools.haufig();
-    m_game.gameOver = false;
+    game().haufig();
     // The board picture and the overlay fill the client area.
     Image1->fillParent();
     Image2->fillParent();
@@ -230,9 +224,9 @@ void TForm1::FormDestroy() {
     m_timer1.stop();
     m_timer2.stop();
     // The options as they stand now.
-    m_opt.stelle = m_game.stelle;
-    m_opt.status = m_game.status;
-    m_opt.antwort = m_game.antwort;
+    m_opt.stelle = game().stelle();
+    m_opt.status = game().status();
+    m_opt.antwort = game().antwort();
     saveOptions(m_env.settingsPath, m_opt);
     // The pictures kept for the run.
     m_cell = QImage();
@@ -360,7 +354,6 @@ void TForm1::bestMouseUp(QObject* sender, Qt::MouseButton button) {
     list.lesen();
     list.fuer6();
     // Only to look at: no name field, nothing to confirm.
-    m_end.state().listFromButton = true;
     list.Edit1->clear();
     list.Edit1->hide();
     list.grau->hide();

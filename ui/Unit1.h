@@ -4,16 +4,13 @@
 #pragma once
 
 #include "BoardInput.h"
-#include "Computer.h"
 #include "Controls.h"
-#include "EndOfGameDriver.h"
-#include "Game.h"
 #include "HighScoreStore.h"
 #include "InfoDocument.h"
 #include "MainView.h"
 #include "Options.h"
 #include "Pointers.h"
-#include "Random.h"
+#include "Session.h"
 #include "ToolButtons.h"
 #include "WindowFrame.h"
 #include "WindowPacer.h"
@@ -54,8 +51,9 @@ public:
     ~TForm1() override;
 
     // --- The game, its options and the window's collaborators -----------------------------
-    Game& game() { return m_game; }
-    const Game& game() const { return m_game; }
+    Session& session() { return m_session; }
+    Game& game() { return m_session.game(); }
+    const Game& game() const { return m_session.game(); }
     Options& optionen() { return m_opt; }
     const Options& optionen() const { return m_opt; }
     const Umgebung& umgebung() const { return m_env; }
@@ -74,7 +72,7 @@ public:
     QTimer& timer2() { return m_timer2; }
     // The end of a game (plugged in behind the game's end-of-game hook) and the high-score
     // lists in the settings file.
-    EndOfGameDriver& ende() { return m_end; }
+    EndOfGameDriver& ende() { return *m_session.ending(); }
     HighScoreStore& highScores() { return m_highScores; }
 
     // --- The dialogs, hidden until used ---------------------------------------------------
@@ -112,7 +110,7 @@ public:
     const QImage& zelle() const { return m_cell; }
 
     // --- The board ------------------------------------------------------------------------
-    void gitter() { m_game.gitter(); }
+    void gitter() { game().gitter(); }
 
     // --- Layout and visibility of the controls (Unit1Layout.cpp) --------------------------
     // Layout of the tool row (the info button only when the document can be shown).
@@ -217,8 +215,7 @@ private:
     void ladePointers();
     void registerPointers();
     // The dialog in `slot`, made now if it is not there yet.
-    template <class Form>
-    Form& dialog(std::unique_ptr<Form>& slot);
+    template <class Form> Form& dialog(std::unique_ptr<Form>& slot);
     // The list button's press and release, also reachable from the keyboard by name.
     void wireBest();
 
@@ -226,13 +223,11 @@ private:
     Options m_opt;
     WindowPacer m_windowPacer;
     Pacer& m_pacer;
-    SeededRandom m_random;
     Pointers m_pointers;
     MainView m_view{*this};
-    Game m_game;
-    Computer m_computer{m_game}; // the opponent, playing through the same game and view
     HighScoreStore m_highScores{m_env.settingsPath};
-    EndOfGameDriver m_end{m_game, m_view, m_highScores};
+    // The game, the computer opponent and the end of a game, playing through the same view.
+    Session m_session{m_view, m_pacer, Session::Ending{m_view, m_highScores}};
     BoardInput m_input{*this};
     ToolButtons m_tools{*this};
     WindowFrame m_frame{*this};

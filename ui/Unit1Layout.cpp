@@ -136,7 +136,7 @@ void TForm1::createControls() {
     m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &TForm1::Timer1Tick);
     m_timer2.setSingleShot(true);
-    connect(&m_timer2, &QTimer::timeout, this, [this] { m_game.Timer2Timer(); });
+    connect(&m_timer2, &QTimer::timeout, this, [this] { game().Timer2Timer(); });
 }
 
 void TForm1::placeSidePanel() {

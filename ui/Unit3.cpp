@@ -64,7 +64,7 @@ void TForm3::Timer1Timer() {
 void TForm3::highlight() {
     // The flag names the side that moved last; the turn switch after the dialog flips it once
     // more, so the highlighted name is the side that begins.
-    const bool playerBegins = main().game().computersTurn;
+    const bool playerBegins = main().game().computersTurn();
     Label5->setTransparent(!playerBegins);
     Label6->setTransparent(playerBegins);
 }
@@ -73,7 +73,7 @@ void TForm3::Timerx() {
     Game& g = main().game();
     g.lotteryStep();
     highlight();
-    if (g.lotteryCount > 0) return;
+    if (g.lotteryCount() > 0) return;
     m_timer.stop();
     Pacer& pacer = main().pacer();
     pacer.sleep(ms::kLotteryClose);

@@ -59,13 +59,14 @@ TForm4::TForm4(TForm1& main)
 
 void TForm4::FormShow() {
     TForm1& m = main();
+    m_acknowledged = false;
     m.game().l5();
     centreOver(&m);
     m.abb->hide();
     m.letzte->hide();
     m.game().l16(false);
     const Game& g = m.game();
-    const bool won = g.playerPoints > g.computerPoints;
+    const bool won = g.playerWon();
     if (won) {
         Label3->setColour(kPlayerWonTitle);
         Image2->setPicture(picture(QStringLiteral("sml")));
@@ -99,7 +100,7 @@ void TForm4::FormKeyUp(QKeyEvent* e) {
 }
 
 void TForm4::acknowledge() {
-    main().ende().state().resultAcknowledged = true;
+    m_acknowledged = true;
     schliessen();
 }
 

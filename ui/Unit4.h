@@ -20,6 +20,9 @@ public:
     void okMouseDown(Qt::MouseButton button);
     void okMouseUp(QObject* sender, Qt::MouseButton button);
 
+    // Whether the result was acknowledged (OK or Enter) since it was last shown.
+    bool acknowledged() const { return m_acknowledged; }
+
 protected:
     void FormShow() override;
     void FormClose() override;
@@ -27,6 +30,8 @@ protected:
 
 private:
     void acknowledge();
+
+    bool m_acknowledged = false;
 };
 
 } // namespace quadrolix::ui

@@ -225,9 +225,7 @@ void TForm6::setLines(const HighScoreList& lines) {
 }
 
 void TForm6::lesen() {
-    EndOfGameDriver& end = main().ende();
-    end.state().list = main().highScores().lesen(end.currentSection());
-    setLines(end.state().list);
+    setLines(main().highScores().lesen(main().ende().currentSection()));
 }
 
 void TForm6::gradient() {
@@ -253,7 +251,7 @@ void TForm6::lda(bool b) {
 
 void TForm6::fuer6() {
     TForm1& m = main();
-    const Board& board = m.game().board;
+    const Board& board = m.game().board();
     Label6->setText(QString::number(board.boxCount()) + QStringLiteral(" Felder"));
     const std::string_view name = gridShape(board.shape()).name;
     Label4->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -302,18 +300,16 @@ void TForm6::setGreyCover(bool on) {
 
 void TForm6::FormShow() {
     TForm1& m = main();
-    EndOfGameState& s = m.ende().state();
-    s.entryCancelled = false;
+    m_cancelled = false;
     m.game().l5();
     // Above the main window's bottom edge, a little left of its middle.
     const QRect r = m.frameGeometry();
     move(r.x() + (r.width() - width()) / 2 - 11, r.y() + r.height() - height() - 12);
     const bool entry = !Edit1->isHidden();
     PC->setVisible(entry);
-    if (s.starRing) m.stopTimer1();
     int gap = 0;
     if (entry) {
-        Label1->setText(QStringLiteral(" %1 ").arg(s.lastGamePoints));
+        Label1->setText(QStringLiteral(" %1 ").arg(m_lastGamePoints));
         Label1->show();
         gap = 7;
     } else {
@@ -333,13 +329,6 @@ bool TForm6::event(QEvent* e) {
     // FormActivate: the name field takes the keys.
     if (e->type() == QEvent::WindowActivate && !Edit1->isHidden()) Edit1->setFocus();
     return Dialog::event(e);
-}
-
-void TForm6::FormClose() {
-    EndOfGameState& s = main().ende().state();
-    s.starRing = false;
-    // Closed at the end of a game: the main window shows a fresh board.
-    if (!s.listFromButton) main().gitter();
 }
 
 // --- The name field ---------------------------------------------------------------------------
@@ -405,7 +394,7 @@ void TForm6::FormKeyUp(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     switch (e->key()) {
     case Qt::Key_Escape:
-        main().ende().state().entryCancelled = true;
+        m_cancelled = true;
         schliessen();
         break;
     case Qt::Key_Space:

@@ -45,6 +45,11 @@ public:
     // score is not entered (red on the label's own background); centred.
     void setStatus(const QString& text, bool placed);
 
+    // At the end of a game: the points the title shows beside it while a name is entered.
+    void setLastGamePoints(std::uint16_t points) { m_lastGamePoints = points; }
+    // Whether Esc closed the dialog since it was last shown.
+    bool cancelled() const { return m_cancelled; }
+
     void rahmen(bool active) override;
     bool nameEntryShowing() const override;
     void setGreyCover(bool on) override;
@@ -76,7 +81,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
     void FormKeyUp(QKeyEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -91,6 +95,8 @@ private:
     HighScoreList m_list;
     NameValidator* m_validator = nullptr;
     bool m_swallowEnterRelease = false;
+    std::uint16_t m_lastGamePoints = 0;
+    bool m_cancelled = false;
 };
 
 } // namespace quadrolix::ui

@@ -82,11 +82,7 @@ void WindowFrame::myactivate() {
     f.Label4->setColour(kVersionActive);
     f.fontdrei(kBoardSideText);
     graurand(true);
-    const Game& g = f.game();
-    QColor outline = kOutlineActive;
-    if (g.gameFinished && g.gameOver)
-        outline = g.playerPoints < g.computerPoints ? kOutlineLost : kOutlineWon;
-    f.view().aussen(outline);
+    f.view().aussen(f.view().activeOutline());
     // Every dialog's frame, shown or not, so that it is right whenever it shows.
     for (Dialog* d : f.findChildren<Dialog*>(Qt::FindDirectChildrenOnly))
         d->rahmen(true);
@@ -183,7 +179,7 @@ void WindowFrame::FormCloseQuery(bool& canClose) {
     const Game& g = f.game();
     Dialog* list = f.highScoreDialog();
     const bool listShowing = list && list->isVisible();
-    const bool gameRunning = g.lineDrawn && !g.gameOver;
+    const bool gameRunning = g.lineDrawn() && !g.gameOver();
     if (!gameRunning && !(listShowing && list->nameEntryShowing())) return;
     // A second request to close while the question is open waits for its answer.
     if (m_asking) {
@@ -209,9 +205,9 @@ void WindowFrame::FormCloseQuery(bool& canClose) {
     if (!answer) return; // the program is ending meanwhile
     canClose = *answer;
     // Declined: the game goes on, and the player's name plate blinks again.
-    if (!*answer && !g.gameFinished) f.view().startTimer2(ms::kBlinkUnit);
+    if (!*answer && !g.gameFinished()) f.view().startTimer2(ms::kBlinkUnit);
     if (list) list->setGreyCover(false);
-    f.letzte->setVisible(g.lineDrawn && !*answer);
+    f.letzte->setVisible(g.lineDrawn() && !*answer);
     f.pointers().setOverride(Cursor::standard);
 }
 

@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,7 +46,10 @@ public:
     TForm1* form = nullptr;
     void idle() override {
         if (!form) return;
-        form->ende().state().resultAcknowledged = true;
+        if (Dialog* result = form->resultDialog(); result && result->isVisible()) {
+            QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(result, &enter);
+        }
         if (Dialog* list = form->highScoreDialog()) list->hide();
     }
 };
@@ -64,9 +68,7 @@ public:
         m_form->show();
         (void)QTest::qWaitForWindowExposed(m_form.get());
         Game& g = m_form->game();
-        g.stelle = 3;
-        g.status = kModeStandard;
-        g.antwort = true;
+        g.setOptions(3, kModeStandard, true);
         if (!computerAnswers) g.setComputer(nullptr);
         newGame();
     }
@@ -76,7 +78,7 @@ public:
     // A fresh board, as the start of a game leaves it once the player is to move.
     void newGame() {
         Game& g = m_form->game();
-        g.gameOver = false;
+        g.returnToIdle();
         m_form->gitter();
         g.prepareStart();
         g.wechsel();
@@ -88,14 +90,14 @@ public:
     // board is full or the game is over.
     Picture* preview() {
         Game& g = m_form->game();
-        std::vector<Line> open = openLines(g.board);
-        if (open.empty() || g.gameFinished || g.gameOver) {
+        std::vector<Line> open = openLines(g.board());
+        if (open.empty() || g.gameFinished() || g.gameOver()) {
             newGame();
-            open = openLines(g.board);
+            open = openLines(g.board());
         }
         const Line l = open[m_next++ % open.size()];
-        const QPoint mid = l.vertical ? QPoint(g.geometry.dotX(l.i), g.geometry.dotY(l.j) + 12)
-                                      : QPoint(g.geometry.dotX(l.i) + 9, g.geometry.dotY(l.j));
+        const QPoint mid = l.vertical ? QPoint(g.geometry().dotX(l.i), g.geometry().dotY(l.j) + 12)
+                                      : QPoint(g.geometry().dotX(l.i) + 9, g.geometry().dotY(l.j));
         BoardInput& in = m_form->input();
         in.Image1MouseMove(QPoint(5, 5));
         in.Image1MouseMove(mid);

@@ -60,12 +60,10 @@ void BoardCanvas::paintBackground() {
 }
 
 void BoardCanvas::paintBoard() {
-    Board& b = game->board;
-    const Geometry& g = game->geometry;
+    const Board& b = game->board();
+    const Geometry& g = game->geometry();
     ui::paintCells(image, b, g, art(QStringLiteral("cll")));
     ui::paintBand(image, ui::outlineBand(b, g), ui::kOutlineActive);
-    // The cross gets its outline bits while its outline is drawn.
-    if (b.shape() == kCrossShape) b.markOutline();
     ui::hellgitt(image, b, g, ui::gridColour(hell));
 }
 
@@ -80,36 +78,32 @@ void BoardCanvas::paintEmptyBox(int x, int y) {
 // --- BoardScene -------------------------------------------------------------------------
 
 BoardScene::BoardScene(int shape, int mode, int hell, bool antwort)
-    : m_game(m_canvas, m_pacer, m_random) {
+    : m_session(m_canvas, m_pacer), m_game(m_session.game()) {
     m_canvas.game = &m_game;
     m_canvas.hell = hell;
-    m_computer = std::make_unique<Computer>(m_game);
-    m_game.setComputer(m_computer.get());
-    m_game.stelle = shape;
-    m_game.status = mode;
-    m_game.antwort = antwort;
-    m_game.haufig();
+    m_game.setOptions(shape, mode, antwort);
     m_game.gitter();
 }
 
 void BoardScene::bonusStars(std::uint32_t seed) {
-    m_random.seed(seed);
-    m_game.bonus = true;
+    m_session.random().seed(seed);
+    m_game.setBonus(true);
     bsterne(m_game, m_canvas);
 }
 
 void BoardScene::start(bool computerBegins, std::uint32_t seed) {
     m_game.prepareStart();
     m_game.bd();
-    m_random.seed(seed);
-    // The turn switch hands the move to the side the flag does not name.
-    m_game.computersTurn = !computerBegins;
+    m_session.random().seed(seed);
+    // The turn switch hands the move to the side the flag does not name: one flip of the
+    // lottery lets the computer begin.
+    if (computerBegins) m_game.lotteryStep();
     m_game.wechsel();
     m_game.beilauf(false);
 }
 
 bool BoardScene::safe(bool vertical, int i, int j) const {
-    const Board& b = m_game.board;
+    const Board& b = m_game.board();
     auto sides = [&](int c, int r) {
         int n = 0;
         for (std::uint8_t bit : {kLeft, kTop, kRight, kBottom})
@@ -125,7 +119,7 @@ bool BoardScene::safe(bool vertical, int i, int j) const {
 }
 
 bool BoardScene::findSafeLine(bool& vertical, int& i, int& j, std::uint32_t& state) const {
-    const Board& b = m_game.board;
+    const Board& b = m_game.board();
     std::vector<std::tuple<bool, int, int>> lines;
     for (int c = 0; c < b.columns(); ++c)
         for (int r = 0; r < b.rows(); ++r)
@@ -137,7 +131,7 @@ bool BoardScene::findSafeLine(bool& vertical, int& i, int& j, std::uint32_t& sta
 }
 
 bool BoardScene::takeOffered(bool& vertical, int& i, int& j) const {
-    const Board& b = m_game.board;
+    const Board& b = m_game.board();
     for (int c = 0; c < b.columns(); ++c)
         for (int r = 0; r < b.rows(); ++r) {
             if (!b.isGridBox(c, r)) continue;
@@ -162,8 +156,7 @@ bool BoardScene::takeOffered(bool& vertical, int& i, int& j) const {
 }
 
 void BoardScene::draw(bool vertical, int i, int j) {
-    m_game.selI = i;
-    m_game.selJ = j;
+    m_game.select(i, j);
     if (vertical)
         m_game.smd();
     else
@@ -173,7 +166,7 @@ void BoardScene::draw(bool vertical, int i, int j) {
 int BoardScene::play(int lines, std::uint32_t seed) {
     std::uint32_t state = seed ? seed : 1;
     int drawn = 0;
-    while (drawn < lines && !m_game.gameFinished) {
+    while (drawn < lines && !m_game.gameFinished()) {
         bool vertical = false;
         int i = 0, j = 0;
         if (takeOffered(vertical, i, j)) {
@@ -181,7 +174,7 @@ int BoardScene::play(int lines, std::uint32_t seed) {
         } else if (!findSafeLine(vertical, i, j, state)) {
             // Nothing safe is left: open the first line the scan meets.
             std::vector<std::tuple<bool, int, int>> open;
-            const Board& b = m_game.board;
+            const Board& b = m_game.board();
             for (int c = 0; c < b.columns(); ++c)
                 for (int r = 0; r < b.rows(); ++r) {
                     if (b.isOpenVertical(c, r)) open.emplace_back(true, c, r);

@@ -3,10 +3,8 @@
 #pragma once
 
 #include "BonusStars.h"
-#include "Computer.h"
-#include "Game.h"
 #include "Pacer.h"
-#include "Random.h"
+#include "Session.h"
 
 #include <QImage>
 #include <QPoint>
@@ -96,9 +94,8 @@ private:
 
     BoardCanvas m_canvas;
     InstantPacer m_pacer;
-    SeededRandom m_random;
-    Game m_game;
-    std::unique_ptr<Computer> m_computer;
+    Session m_session;
+    Game& m_game;
 };
 
 // The picture of a name from the program's embedded art; the manual cannot be made without it.

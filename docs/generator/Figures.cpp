@@ -112,8 +112,8 @@ struct WindowLook {
 QImage mainWindow(const BoardScene& scene, const WindowLook& look) {
     QImage img = scene.image().copy();
     const Game& game = scene.game();
-    const Board& board = game.board;
-    const Geometry& g = game.geometry;
+    const Board& board = game.board();
+    const Geometry& g = game.geometry();
     const BoardCanvas& canvas = scene.canvas();
     QPainter p(&img);
     auto put = [&p](int x, int y, const QImage& pic) { p.drawImage(x, y, pic); };
@@ -270,11 +270,11 @@ struct MidGame {
         scene.start(true, 11);
         // Safe lines until there are none, then a few lines of the chain-taking that follows.
         std::uint32_t state = 5;
-        for (bool v = false; scene.findSafeLine(v, i, j, state) && !scene.game().gameFinished;)
+        for (bool v = false; scene.findSafeLine(v, i, j, state) && !scene.game().gameFinished();)
             scene.play(1, state);
         scene.play(5, 23);
         // The player points at the open line that costs least: one beside the fewest sides.
-        const Board& b = scene.game().board;
+        const Board& b = scene.game().board();
         int best = 99;
         // Away from the edge, so the close-up shows board on every side.
         for (int c = 3; c < b.columns() - 3; ++c)
@@ -302,7 +302,7 @@ QImage playingWindow() {
     look.lastLine = true;
     QImage img = mainWindow(m.scene, look);
     QPainter p(&img);
-    preview(p, m.scene.game().geometry, m.vertical, m.i, m.j);
+    preview(p, m.scene.game().geometry(), m.vertical, m.i, m.j);
     return img;
 }
 
@@ -338,8 +338,8 @@ struct EarlyEnd {
             s->start(false, seed);
             s->play(200, seed * 31 + 7);
             const Game& g = s->game();
-            if (g.gameFinished && g.playerPoints > g.computerPoints &&
-                g.claimed < g.board.boxCount()) {
+            if (g.gameFinished() && g.playerPoints() > g.computerPoints() &&
+                g.claimed() < g.board().boxCount()) {
                 scene = std::move(s);
                 return;
             }
@@ -353,7 +353,7 @@ QImage endWindow() {
     BoardScene& scene = *end.scene;
     const Game& game = scene.game();
     // The outline turns green for the player's win.
-    ui::paintBand(scene.canvas().image, ui::outlineBand(game.board, game.geometry),
+    ui::paintBand(scene.canvas().image, ui::outlineBand(game.board(), game.geometry()),
                   ui::kOutlineWon);
     WindowLook look;
     look.gameOver = true;
@@ -369,7 +369,7 @@ QImage endWindow() {
     for (int k = 0; k < kRingPoints; ++k)
         p.drawImage(ring[k].x, ring[k].y, k % 3 == 0 && k <= 9 ? st2 : stn);
     // The message that the leader can no longer be caught, in its frame.
-    const QString message = qs(label11Text(game.playerPoints, game.computerPoints));
+    const QString message = qs(label11Text(game.playerPoints(), game.computerPoints()));
     const int mx = 688 - 11,
               my = 274 + labelSize(QStringLiteral("0"), arial(13, true)).height() + 42;
     p.drawImage(mx - 8, my - 8, art(QStringLiteral("rahmen")));
@@ -386,7 +386,7 @@ QImage crop(const QImage& image, QRect r, int factor = kSharp) {
 QImage lineCloseUp() {
     const MidGame& m = midGame();
     QImage img = playingWindow();
-    const Geometry& g = m.scene.game().geometry;
+    const Geometry& g = m.scene.game().geometry();
     const QPoint at(g.x0 + m.i * g.w, g.y0 + m.j * g.h);
     return crop(img, QRect(at - QPoint(3 * g.w, 2 * g.h), QSize(6 * g.w + 1, 4 * g.h + 1)));
 }
@@ -402,7 +402,7 @@ QImage boxCloseUp() {
     scene.draw(false, 3, 3); // its bottom
     scene.draw(false, 6, 1);
     scene.draw(true, 6, 3);
-    const Geometry& g = scene.game().geometry;
+    const Geometry& g = scene.game().geometry();
     const QRect area(g.x0 + 1 * g.w, g.y0 + 0 * g.h, 6 * g.w + 1, 5 * g.h + 1);
     QImage before = scene.image().copy();
     {
@@ -431,8 +431,8 @@ QImage boxCloseUp() {
 // A fresh board of each shape, cut out with a little of the background around it.
 QImage shapeBoard(int shape) {
     BoardScene scene(shape, kModeExakt);
-    const Geometry& g = scene.game().geometry;
-    const Board& b = scene.game().board;
+    const Geometry& g = scene.game().geometry();
+    const Board& b = scene.game().board();
     const QRect r(g.x0 - 7, g.y0 - 7, b.columns() * g.w + 15, b.rows() * g.h + 15);
     return crop(scene.image(), r, 2);
 }
@@ -443,7 +443,7 @@ QImage starsBoard() {
     scene.game().setComputer(nullptr);
     scene.bonusStars(4);
     scene.start(false, 3);
-    Board& b = scene.game().board;
+    const Board& b = scene.game().board();
     // Take the first star box: draw its open sides.
     for (int c = 0; c < b.columns(); ++c)
         for (int r = 0; r < b.rows(); ++r) {
@@ -455,7 +455,7 @@ QImage starsBoard() {
             c = b.columns();
             break;
         }
-    const Geometry& g = scene.game().geometry;
+    const Geometry& g = scene.game().geometry();
     const QRect r(g.x0 - 7, g.y0 - 7, b.columns() * g.w + 15, b.rows() * g.h + 15);
     return crop(scene.image(), r, 3);
 }

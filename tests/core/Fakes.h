@@ -1,6 +1,7 @@
 // Test doubles for the engine: a view and a pacer that record into one log, scripted draws.
 #pragma once
 
+#include "Poke.h"
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -10,6 +11,8 @@
 
 #include "Board.h"
 #include "Game.h"
+
+using quadrolix::testsupport::poke;
 
 namespace quadrolix::test {
 
@@ -241,8 +244,10 @@ struct Rig {
     Game game{view, pacer, random};
 
     explicit Rig(int shape = 5, bool antwort = true) {
-        game.stelle = shape;
-        game.antwort = antwort;
+        poke(game, [&](quadrolix::GameState& st) {
+            st.stelle = shape;
+            st.antwort = antwort;
+        });
         game.haufig();
         game.gitter();
         log.clear();

@@ -1,8 +1,12 @@
 // Lines, claims, the turn switch, the blinking label and the game-over hook, through the fakes.
+#include "Poke.h"
 #include <gtest/gtest.h>
 
 #include "Durations.h"
 #include "Fakes.h"
+
+using quadrolix::testsupport::poke;
+using quadrolix::testsupport::pokeBoard;
 
 namespace quadrolix {
 namespace {
@@ -18,9 +22,11 @@ constexpr int Y0 = 260;
 
 // The player is to move with the board open for input.
 void playerToMove(Rig& rig) {
-    rig.game.computersTurn = false;
-    rig.game.lineColour = kPlayerLineColour;
-    rig.game.inputLock = false;
+    poke(rig.game, [&](quadrolix::GameState& st) {
+        st.computersTurn = false;
+        st.lineColour = kPlayerLineColour;
+        st.inputLock = false;
+    });
     rig.game.bd();
     rig.log.clear();
 }
@@ -32,7 +38,7 @@ public:
     bool such() override {
         if (next < boxes.size()) {
             auto [c, r] = boxes[next++];
-            m_game.board.side(c, r) = kComplete;
+            poke(m_game, [&](quadrolix::GameState& st) { st.board.side(c, r) = kComplete; });
             m_log.push_back("such true");
             return true;
         }
@@ -57,7 +63,7 @@ public:
     RecordingEnd(Game& game, Log& log) : m_game(game), m_log(log) {}
     void gameOver() override {
         m_log.push_back("END gameOver");
-        m_game.gameFinished = true;
+        poke(m_game, [&](quadrolix::GameState& st) { st.gameFinished = true; });
     }
     void reset() override { m_log.push_back("END reset"); }
 
@@ -69,13 +75,15 @@ private:
 TEST(PlayerLine, VerticalLineRecordsPaintsAndPassesTheTurn) {
     Rig rig;
     playerToMove(rig);
-    rig.game.selI = 1;
-    rig.game.selJ = 0;
+    poke(rig.game, [&](quadrolix::GameState& st) {
+        st.selI = 1;
+        st.selJ = 0;
+    });
     rig.game.smd(40, 50);
 
-    EXPECT_EQ(rig.game.board.side(0, 0), 3 | 4);
-    EXPECT_EQ(rig.game.board.side(1, 0), 2 | 1);
-    EXPECT_TRUE(rig.game.lineDrawn);
+    EXPECT_EQ(rig.game.board().side(0, 0), 3 | 4);
+    EXPECT_EQ(rig.game.board().side(1, 0), 2 | 1);
+    EXPECT_TRUE(rig.game.lineDrawn());
     // senk stands at (x0 + w - 2, y0 + 1); the stroke covers x = x0 + w - 1 .. x0 + w + 1.
     const Log head(rig.log.begin(), rig.log.begin() + 17);
     const Log expected = {"Timer2 stop", "Label5 text #00AE00", "Label5 back #FFFFFF", "hide letz2",
@@ -87,8 +95,8 @@ TEST(PlayerLine, VerticalLineRecordsPaintsAndPassesTheTurn) {
                           "screen -1"};
     EXPECT_EQ(head, expected);
     // The computer (none here) moved and the turn came back before the lock opens again.
-    EXPECT_FALSE(rig.game.computersTurn);
-    EXPECT_FALSE(rig.game.inputLock);
+    EXPECT_FALSE(rig.game.computersTurn());
+    EXPECT_FALSE(rig.game.inputLock());
     EXPECT_EQ(rig.log[rig.log.size() - 2], "hide abbg");
     EXPECT_EQ(rig.log.back(), "show abb");
 }
@@ -96,11 +104,13 @@ TEST(PlayerLine, VerticalLineRecordsPaintsAndPassesTheTurn) {
 TEST(PlayerLine, HorizontalLinePixels) {
     Rig rig;
     playerToMove(rig);
-    rig.game.selI = 2;
-    rig.game.selJ = 1;
+    poke(rig.game, [&](quadrolix::GameState& st) {
+        st.selI = 2;
+        st.selJ = 1;
+    });
     rig.game.wmd();
-    EXPECT_EQ(rig.game.board.side(2, 0), 2 | 8);
-    EXPECT_EQ(rig.game.board.side(2, 1), 2);
+    EXPECT_EQ(rig.game.board().side(2, 0), 2 | 8);
+    EXPECT_EQ(rig.game.board().side(2, 1), 2);
     // waag at (x0 + 2w + 1, y0 + h - 2): y = y0 + h - 1 .. y0 + h + 1, x from x0 + 2w + 1.
     const int at = find(rig.log, "line 300,283 318,283 #00FF00");
     ASSERT_GE(at, 0);
@@ -112,34 +122,38 @@ TEST(PlayerLine, HorizontalLinePixels) {
 TEST(PlayerLine, LockedBoardTakesNoLine) {
     Rig rig;
     playerToMove(rig);
-    rig.game.inputLock = true;
-    const Board::Table before = rig.game.board.sides();
-    rig.game.selI = 1;
+    poke(rig.game, [&](quadrolix::GameState& st) { st.inputLock = true; });
+    const Board::Table before = rig.game.board().sides();
+    poke(rig.game, [&](quadrolix::GameState& st) { st.selI = 1; });
     rig.game.smd();
     rig.game.wmd();
-    EXPECT_EQ(rig.game.board.sides(), before);
+    EXPECT_EQ(rig.game.board().sides(), before);
     EXPECT_TRUE(rig.log.empty());
 }
 
 TEST(PlayerLine, LineBetweenTwoThreeSidedBoxesClaimsBothInScanOrder) {
     Rig rig;
-    test::drawPicture(rig.game.board, {
-                                          "+-+-+-+-+-+-+-+-+-+",
-                                          "|                 |",
-                                          "+ + + + + + + + + +",
-                                          "|                 |",
-                                          "+-+-+ + + + + + + +",
-                                          "|   |             |",
-                                          "+-+-+ + + + + + + +",
-                                      });
+    pokeBoard(rig.game, [&](Board& b) {
+        test::drawPicture(b, {
+                                 "+-+-+-+-+-+-+-+-+-+",
+                                 "|                 |",
+                                 "+ + + + + + + + + +",
+                                 "|                 |",
+                                 "+-+-+ + + + + + + +",
+                                 "|   |             |",
+                                 "+-+-+ + + + + + + +",
+                             });
+    });
     playerToMove(rig);
-    rig.game.selI = 1;
-    rig.game.selJ = 2;
+    poke(rig.game, [&](quadrolix::GameState& st) {
+        st.selI = 1;
+        st.selJ = 2;
+    });
     rig.game.smd();
-    EXPECT_EQ(rig.game.board.side(0, 2), kPlayerBox);
-    EXPECT_EQ(rig.game.board.side(1, 2), kPlayerBox);
-    EXPECT_EQ(rig.game.playerPoints, 2);
-    EXPECT_EQ(rig.game.claimed, 2);
+    EXPECT_EQ(rig.game.board().side(0, 2), kPlayerBox);
+    EXPECT_EQ(rig.game.board().side(1, 2), kPlayerBox);
+    EXPECT_EQ(rig.game.playerPoints(), 2);
+    EXPECT_EQ(rig.game.claimed(), 2);
     // Box (0, 2) first: borders above and below (grid boxes: black), none toward (1, 2), which
     // is complete; then (1, 2): above, below and right, none toward the claimed (0, 2).
     const Log expected = {"line 262,333 280,333 #000000",
@@ -160,22 +174,24 @@ TEST(PlayerLine, LineBetweenTwoThreeSidedBoxesClaimsBothInScanOrder) {
     EXPECT_EQ(claims, expected);
     // A box was claimed: the player moves again, no turn switch.
     EXPECT_EQ(count(rig.log, "images red"), 0);
-    EXPECT_FALSE(rig.game.inputLock);
+    EXPECT_FALSE(rig.game.inputLock());
     EXPECT_EQ(rig.log.back(), "show abb");
 }
 
 TEST(Claims, StarBoxGivesSixAndItsOwnPicture) {
     Rig rig;
     Game& g = rig.game;
-    g.board.mark(4, 2) = kStarBox;
-    g.starCount = 2;
-    g.board.side(4, 2) = kComplete;
-    g.computersTurn = true;
+    poke(g, [&](quadrolix::GameState& st) {
+        st.board.mark(4, 2) = kStarBox;
+        st.starCount = 2;
+        st.board.side(4, 2) = kComplete;
+        st.computersTurn = true;
+    });
     g.bd();
     rig.log.clear();
     EXPECT_TRUE(g.voll());
-    EXPECT_EQ(g.computerPoints, 6);
-    EXPECT_EQ(g.board.side(4, 2), kComputerBox);
+    EXPECT_EQ(g.computerPoints(), 6);
+    EXPECT_EQ(g.board().side(4, 2), kComputerBox);
     EXPECT_GE(find(rig.log, "box rotg 337,308"), 0);
     EXPECT_EQ(find(rig.log, "box rot 337,308"), -1);
     // The computer's claim does not touch the player's blinking or the pointer.
@@ -186,10 +202,12 @@ TEST(Claims, StarBoxGivesSixAndItsOwnPicture) {
 TEST(Claims, ThinBordersTowardHolesAreYellow) {
     Rig rig(8); // the cross: box (4, 0) has the hole (3, 0) on its left
     Game& g = rig.game;
-    g.board.side(4, 0) = kComplete;
-    g.board.side(5, 0) |= kLeft;
-    g.board.side(4, 1) |= kTop;
-    g.computersTurn = true;
+    poke(g, [&](quadrolix::GameState& st) {
+        st.board.side(4, 0) = kComplete;
+        st.board.side(5, 0) |= kLeft;
+        st.board.side(4, 1) |= kTop;
+        st.computersTurn = true;
+    });
     rig.log.clear();
     g.fill();
     // x0 = 204, y0 = 164: left border at x = 204 + 4 * 19 - 1, below at y = 164 + 25.
@@ -221,8 +239,10 @@ TEST(Claims, BordersOfEdgeBoxesStayInsideTheRectangle) {
     for (const auto& k : cases) {
         Rig rig(5);
         Game& g = rig.game;
-        g.board.side(k.c, k.r) = kComplete;
-        g.computersTurn = true;
+        poke(g, [&](quadrolix::GameState& st) {
+            st.board.side(k.c, k.r) = kComplete;
+            st.computersTurn = true;
+        });
         g.bd();
         rig.log.clear();
         g.fill();
@@ -236,29 +256,33 @@ TEST(Claims, BordersOfEdgeBoxesStayInsideTheRectangle) {
 TEST(Claims, EarlyEndLeavesTheSecondBoxAtFifteen) {
     Rig rig(5, /*antwort=*/false);
     Game& g = rig.game;
-    test::drawPicture(g.board, {
-                                   "+-+-+-+-+-+-+-+-+-+",
-                                   "|                 |",
-                                   "+ + + + + + + + + +",
-                                   "|                 |",
-                                   "+-+-+ + + + + + + +",
-                                   "|   |             |",
-                                   "+-+-+ + + + + + + +",
-                               });
+    pokeBoard(g, [&](Board& b) {
+        test::drawPicture(b, {
+                                 "+-+-+-+-+-+-+-+-+-+",
+                                 "|                 |",
+                                 "+ + + + + + + + + +",
+                                 "|                 |",
+                                 "+-+-+ + + + + + + +",
+                                 "|   |             |",
+                                 "+-+-+ + + + + + + +",
+                             });
+    });
     playerToMove(rig);
-    g.playerPoints = 22; // H = 45 div 2 = 22: the next point decides
-    g.selI = 1;
-    g.selJ = 2;
+    poke(g, [&](quadrolix::GameState& st) {
+        st.playerPoints = 22; // H = 45 div 2 = 22: the next point decides
+        st.selI = 1;
+        st.selJ = 2;
+    });
     g.smd();
-    EXPECT_EQ(g.board.side(0, 2), kPlayerBox);
-    EXPECT_EQ(g.board.side(1, 2), kComplete);
-    EXPECT_EQ(g.playerPoints, 23);
-    EXPECT_EQ(g.claimed, 1);
-    EXPECT_TRUE(g.gameOver);
-    EXPECT_TRUE(g.gameFinished);
+    EXPECT_EQ(g.board().side(0, 2), kPlayerBox);
+    EXPECT_EQ(g.board().side(1, 2), kComplete);
+    EXPECT_EQ(g.playerPoints(), 23);
+    EXPECT_EQ(g.claimed(), 1);
+    EXPECT_TRUE(g.gameOver());
+    EXPECT_TRUE(g.gameFinished());
     EXPECT_EQ(count(rig.log, "box grn 280,308"), 0);
     // The finished game keeps the board locked and the abort button hidden; no blinking.
-    EXPECT_TRUE(g.inputLock);
+    EXPECT_TRUE(g.inputLock());
     EXPECT_EQ(rig.log.back(), "hide abbg");
     EXPECT_EQ(find(rig.log, "Timer2 333"), -1);
 }
@@ -267,14 +291,16 @@ TEST(Claims, ReachingTheThresholdWithDelayOnHidesMindestensAndPlaysOn) {
     Rig rig(5, /*antwort=*/true);
     Game& g = rig.game;
     g.bd();
-    g.computerPoints = 22;
-    g.board.side(3, 3) = kComplete;
-    g.computersTurn = true;
+    poke(g, [&](quadrolix::GameState& st) {
+        st.computerPoints = 22;
+        st.board.side(3, 3) = kComplete;
+        st.computersTurn = true;
+    });
     rig.log.clear();
     g.fill();
     EXPECT_GE(find(rig.log, "hide mindestens"), 0);
-    EXPECT_FALSE(g.gameOver);
-    EXPECT_FALSE(g.gameFinished);
+    EXPECT_FALSE(g.gameOver());
+    EXPECT_FALSE(g.gameFinished());
 }
 
 TEST(Scores, GameOverTestInBothDelaySettings) {
@@ -298,33 +324,37 @@ TEST(Scores, GameOverTestInBothDelaySettings) {
         Rig rig(k.shape, k.antwort);
         RecordingEnd end(rig.game, rig.log);
         rig.game.setEndOfGame(&end);
-        rig.game.claimed = static_cast<std::uint16_t>(k.claimed);
-        rig.game.playerPoints = static_cast<std::uint16_t>(k.player);
-        rig.game.computerPoints = static_cast<std::uint16_t>(k.computer);
-        rig.game.starCount = static_cast<std::uint8_t>(k.stars);
-        rig.game.gameFinished = true;
+        poke(rig.game, [&](quadrolix::GameState& st) {
+            st.claimed = static_cast<std::uint16_t>(k.claimed);
+            st.playerPoints = static_cast<std::uint16_t>(k.player);
+            st.computerPoints = static_cast<std::uint16_t>(k.computer);
+            st.starCount = static_cast<std::uint8_t>(k.stars);
+            st.gameFinished = true;
+        });
         rig.game.makelabel(true);
         const std::string trace = "shape " + std::to_string(k.shape) + " claimed " +
                                   std::to_string(k.claimed) + " points " +
                                   std::to_string(k.player) + ":" + std::to_string(k.computer);
-        EXPECT_EQ(rig.game.gameOver, k.over) << trace;
+        EXPECT_EQ(rig.game.gameOver(), k.over) << trace;
         EXPECT_EQ(count(rig.log, "END gameOver"), k.over ? 1 : 0) << trace;
         // The finished flag is cleared first; only the end sequence sets it again.
-        EXPECT_EQ(rig.game.gameFinished, k.over) << trace;
+        EXPECT_EQ(rig.game.gameFinished(), k.over) << trace;
     }
 }
 
 TEST(Scores, ScoreboardTexts) {
     Rig rig(3);
-    rig.game.playerPoints = 12;
-    rig.game.claimed = 12;
+    poke(rig.game, [&](quadrolix::GameState& st) {
+        st.playerPoints = 12;
+        st.claimed = 12;
+    });
     rig.game.bd();
     EXPECT_EQ(rig.log.back(), "bd 12 von 187 / 0 von 187 / 175 frei / mindestens 94");
-    EXPECT_EQ(rig.game.threshold, 94);
-    rig.game.starCount = 4;
+    EXPECT_EQ(rig.game.threshold(), 94);
+    poke(rig.game, [&](quadrolix::GameState& st) { st.starCount = 4; });
     rig.game.bd();
     EXPECT_EQ(rig.view.scores.total, 207);
-    EXPECT_EQ(rig.game.threshold, 104);
+    EXPECT_EQ(rig.game.threshold(), 104);
     static_assert(totalPoints(527, 10) == 577 && winningThreshold(577) == 289);
     static_assert(playerWins(94, 93) && !playerWins(93, 94));
 }
@@ -335,42 +365,44 @@ TEST(Scores, MakelabelFalseResetsThroughTheHook) {
     rig.game.setEndOfGame(&end);
     rig.game.makelabel(false);
     EXPECT_EQ(rig.log.back(), "END reset");
-    EXPECT_FALSE(rig.game.gameOver);
+    EXPECT_FALSE(rig.game.gameOver());
 }
 
 TEST(Scores, BasicResetLaysOutAFreshBoardWithoutStars) {
     Rig rig(5);
     Game& g = rig.game;
-    g.bonus = true;
-    g.starCount = 2;
-    g.board.mark(3, 3) = kStarBox;
-    g.board.drawVertical(3, 3);
-    g.playerPoints = 4;
-    g.lineDrawn = true;
+    poke(g, [&](quadrolix::GameState& st) {
+        st.bonus = true;
+        st.starCount = 2;
+        st.board.mark(3, 3) = kStarBox;
+        st.board.drawVertical(3, 3);
+        st.playerPoints = 4;
+        st.lineDrawn = true;
+    });
     g.makelabel(false);
-    EXPECT_FALSE(g.bonus);
-    EXPECT_EQ(g.starCount, 0);
+    EXPECT_FALSE(g.bonus());
+    EXPECT_EQ(g.starCount(), 0);
     EXPECT_EQ(g.total(), 45);
-    EXPECT_EQ(g.board.mark(3, 3), kGridBox);
-    EXPECT_EQ(g.board.side(3, 3), 0);
-    EXPECT_EQ(g.playerPoints, 0);
-    EXPECT_FALSE(g.lineDrawn);
-    EXPECT_FALSE(g.gameOver);
-    EXPECT_TRUE(g.inputLock);
+    EXPECT_EQ(g.board().mark(3, 3), kGridBox);
+    EXPECT_EQ(g.board().side(3, 3), 0);
+    EXPECT_EQ(g.playerPoints(), 0);
+    EXPECT_FALSE(g.lineDrawn());
+    EXPECT_FALSE(g.gameOver());
+    EXPECT_TRUE(g.inputLock());
 }
 
 TEST(Setup, GitterStepsInOrder) {
     Rig rig(3);
-    rig.game.playerPoints = 9;
+    poke(rig.game, [&](quadrolix::GameState& st) { st.playerPoints = 9; });
     rig.game.gitter();
     const Log expected = {"Label1 187 Felder", "background",
                           "bd 0 von 187 / 0 von 187 / 187 frei / mindestens 94", "board"};
     EXPECT_EQ(rig.log, expected);
-    EXPECT_EQ(rig.game.geometry.x0, 185);
-    EXPECT_EQ(rig.game.geometry.y0, 188);
+    EXPECT_EQ(rig.game.geometry().x0, 185);
+    EXPECT_EQ(rig.game.geometry().y0, 188);
     // With the game-over flag set (a finished game's board being replaced) no scoreboard refresh.
     rig.log.clear();
-    rig.game.gameOver = true;
+    poke(rig.game, [&](quadrolix::GameState& st) { st.gameOver = true; });
     rig.game.gitter();
     EXPECT_EQ(rig.log, (Log{"Label1 187 Felder", "background", "board"}));
 }
@@ -395,7 +427,7 @@ TEST(Start, LotteryCountDecidesWhoBegins) {
         if (k.settingsFile) rig.random.script = {k.draw};
         rig.game.prepareStart();
         rig.game.drawLottery(k.settingsFile, 1234);
-        EXPECT_EQ(rig.game.lotteryCount, k.count) << trace;
+        EXPECT_EQ(rig.game.lotteryCount(), k.count) << trace;
         EXPECT_EQ(rig.random.ranges, k.settingsFile ? std::vector<int>{20} : std::vector<int>{})
             << trace;
         int steps = 1;
@@ -408,7 +440,7 @@ TEST(Start, LotteryCountDecidesWhoBegins) {
         const int computer = find(rig.log, "Label6 opaque");
         ASSERT_GE(player, 0) << trace; // the computer (none here) hands the turn back at once
         EXPECT_EQ(computer >= 0 && computer < player, k.computerBegins) << trace;
-        EXPECT_FALSE(rig.game.computersTurn) << trace;
+        EXPECT_FALSE(rig.game.computersTurn()) << trace;
     }
 }
 
@@ -422,14 +454,16 @@ TEST(Start, LotterySeedsBeforeItDraws) {
     for (std::uint32_t seed : {7u, 77u, 777u}) {
         SeededRandom fresh(seed);
         game.drawLottery(true, seed);
-        EXPECT_EQ(game.lotteryCount, 10 + fresh.random(20)) << seed;
+        EXPECT_EQ(game.lotteryCount(), 10 + fresh.random(20)) << seed;
     }
 }
 
 TEST(Turns, PlayerBranchPreparesInput) {
     Rig rig;
-    rig.game.computersTurn = true;
-    rig.game.blinkPhase = false;
+    poke(rig.game, [&](quadrolix::GameState& st) {
+        st.computersTurn = true;
+        st.blinkPhase = false;
+    });
     rig.game.wechsel();
     const Log expected = {"screen -1",
                           "Timer2 stop",
@@ -449,16 +483,18 @@ TEST(Turns, PlayerBranchPreparesInput) {
                           "screen 0",
                           "kursor"};
     EXPECT_EQ(rig.log, expected);
-    EXPECT_FALSE(rig.game.computersTurn);
-    EXPECT_TRUE(rig.game.blinkPhase);
-    EXPECT_EQ(rig.game.lineColour, kPlayerLineColour);
+    EXPECT_FALSE(rig.game.computersTurn());
+    EXPECT_TRUE(rig.game.blinkPhase());
+    EXPECT_EQ(rig.game.lineColour(), kPlayerLineColour);
 }
 
 TEST(Turns, GameOverFlagStopsTheSwitch) {
     for (bool computersTurn : {false, true}) {
         Rig rig;
-        rig.game.gameOver = true;
-        rig.game.computersTurn = computersTurn;
+        poke(rig.game, [&](quadrolix::GameState& st) {
+            st.gameOver = true;
+            st.computersTurn = computersTurn;
+        });
         rig.game.wechsel();
         const Log expected = {"screen -1",
                               "Timer2 stop",
@@ -470,7 +506,7 @@ TEST(Turns, GameOverFlagStopsTheSwitch) {
                               "kursor",
                               "pump"};
         EXPECT_EQ(rig.log, expected);
-        EXPECT_EQ(rig.game.computersTurn, computersTurn);
+        EXPECT_EQ(rig.game.computersTurn(), computersTurn);
     }
 }
 
@@ -478,7 +514,7 @@ struct CaptureRig : Rig {
     ScriptedComputer computer{game, log};
     explicit CaptureRig(bool antwort) : Rig(5, antwort) {
         game.setComputer(&computer);
-        game.computersTurn = false;
+        poke(game, [&](quadrolix::GameState& st) { st.computersTurn = false; });
         game.bd();
     }
     // Everything from the first capture on, without the claims' own screen effects.
@@ -503,9 +539,9 @@ TEST(Turns, ThreeCapturesPauseAfterEachThenOneFreeLine) {
             "such true", "box rot 299,308", pause, "such true",  "box rot 318,308", pause,
             "such true", "box rot 337,308", pause, "such false", "neu false",       "images green"};
         EXPECT_EQ(rig.rhythm(), expected) << "antwort " << antwort;
-        EXPECT_EQ(rig.game.computerPoints, 3);
-        EXPECT_FALSE(rig.game.computersTurn);
-        EXPECT_FALSE(rig.game.inputLock);
+        EXPECT_EQ(rig.game.computerPoints(), 3);
+        EXPECT_FALSE(rig.game.computersTurn());
+        EXPECT_FALSE(rig.game.inputLock());
     }
 }
 
@@ -525,18 +561,20 @@ TEST(Turns, NothingToCaptureDrawsTheFreeLineAtOnce) {
 TEST(Turns, LastBoxCapturedEndsTheGameWithoutAFreeLine) {
     CaptureRig rig(true);
     Game& g = rig.game;
-    g.claimed = 43;
-    g.playerPoints = 20;
-    g.computerPoints = 23;
+    poke(g, [&](quadrolix::GameState& st) {
+        st.claimed = 43;
+        st.playerPoints = 20;
+        st.computerPoints = 23;
+    });
     rig.computer.boxes = {{0, 0}, {1, 0}};
     rig.log.clear();
     g.wechsel();
     EXPECT_EQ(rig.rhythm(),
               (Log{"such true", "box rot 261,260", "sleep 200", "such true", "box rot 280,260"}));
     EXPECT_EQ(rig.computer.neuCalls, 0);
-    EXPECT_TRUE(g.gameOver);
-    EXPECT_TRUE(g.gameFinished);
-    EXPECT_TRUE(g.computersTurn); // the turn is not handed back
+    EXPECT_TRUE(g.gameOver());
+    EXPECT_TRUE(g.gameFinished());
+    EXPECT_TRUE(g.computersTurn()); // the turn is not handed back
 }
 
 TEST(Turns, TerminationStopsAfterTheCurrentCapture) {
@@ -551,7 +589,7 @@ TEST(Turns, TerminationStopsAfterTheCurrentCapture) {
 
 TEST(Turns, Timer2BlinksTheNameLabel) {
     Rig rig;
-    rig.game.blinkPhase = true;
+    poke(rig.game, [&](quadrolix::GameState& st) { st.blinkPhase = true; });
     for (int step = 0; step < 3; ++step)
         rig.game.Timer2Timer();
     const Log expected = {"Timer2 stop",         "Label5 text #000000", "Label5 back #FFFFBF",
@@ -559,7 +597,7 @@ TEST(Turns, Timer2BlinksTheNameLabel) {
                           "Label5 back #FFFFFF", "Timer2 666",          "Timer2 stop",
                           "Label5 text #000000", "Label5 back #FFFFBF", "Timer2 1665"};
     EXPECT_EQ(rig.log, expected);
-    EXPECT_FALSE(rig.game.blinkPhase);
+    EXPECT_FALSE(rig.game.blinkPhase());
 }
 
 TEST(Turns, ThinkingIndicatorAndAbortButton) {
@@ -568,7 +606,7 @@ TEST(Turns, ThinkingIndicatorAndAbortButton) {
     rig.game.beilauf(false);
     EXPECT_EQ(rig.log, (Log{"show Label16", "Label6 back #800080", "screen 51", "kursor", "pump",
                             "show abb", "hide abbg"}));
-    EXPECT_FALSE(rig.game.inputLock);
+    EXPECT_FALSE(rig.game.inputLock());
 }
 
 } // namespace

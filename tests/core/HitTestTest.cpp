@@ -8,6 +8,9 @@
 
 #include "Fakes.h"
 #include "HitTest.h"
+#include "Poke.h"
+
+using quadrolix::testsupport::pokeBoard;
 
 namespace quadrolix {
 namespace {
@@ -83,7 +86,7 @@ TEST(HitTest, PreviewUnderThePointer) {
     for (const PreviewCase& k : cases) {
         SCOPED_TRACE(k.what);
         Rig rig(k.shape);
-        const LinePreview p = linePreview(rig.game.board, rig.game.geometry, k.X, k.Y);
+        const LinePreview p = linePreview(rig.game.board(), rig.game.geometry(), k.X, k.Y);
         EXPECT_EQ(imageName(p.image), imageName(k.image));
         if (k.image == none) {
             EXPECT_FALSE(p.hit.vertical != kNone && p.hit.horizontal != kNone);
@@ -102,8 +105,8 @@ TEST(HitTest, PreviewUnderThePointer) {
 // the window takes over either way.
 TEST(HitTest, StrichSetsNoneWhereItsTestFails) {
     Rig rig(5);
-    const Board& b = rig.game.board;
-    const Geometry& g = rig.game.geometry;
+    const Board& b = rig.game.board();
+    const Geometry& g = rig.game.geometry();
     const Hit top = strich(b, g, 318, 262); // Y <= y0 + 2: the vertical test fails
     EXPECT_EQ(top.s, kNone);
     EXPECT_EQ(top.z, 0);
@@ -121,19 +124,21 @@ TEST(HitTest, StrichSetsNoneWhereItsTestFails) {
 
 TEST(HitTest, DrawnLinesShowNoPreview) {
     Rig rig(5);
-    Board& b = rig.game.board;
-    const Geometry& g = rig.game.geometry;
+    const Board& b = rig.game.board();
+    const Geometry& g = rig.game.geometry();
     ASSERT_EQ(linePreview(b, g, 317, 320).image, PreviewImage::senk);
     ASSERT_EQ(linePreview(b, g, 327, 307).image, PreviewImage::waag);
-    test::drawPicture(b, {
-                             "+-+-+-+-+-+-+-+-+-+",
-                             "|                 |",
-                             "+ + + + + + + + + +",
-                             "|                 |",
-                             "+ + + +-+ + + + + +",
-                             "|     |           |",
-                             "+ + + + + + + + + +",
-                         });
+    pokeBoard(rig.game, [&](Board& b) {
+        test::drawPicture(b, {
+                                 "+-+-+-+-+-+-+-+-+-+",
+                                 "|                 |",
+                                 "+ + + + + + + + + +",
+                                 "|                 |",
+                                 "+ + + +-+ + + + + +",
+                                 "|     |           |",
+                                 "+ + + + + + + + + +",
+                             });
+    });
     for (auto [X, Y] : {std::pair{317, 320}, {327, 307}}) {
         const LinePreview p = linePreview(b, g, X, Y);
         EXPECT_EQ(p.image, PreviewImage::none) << X << "," << Y;
@@ -148,8 +153,8 @@ TEST(HitTest, DrawnLinesShowNoPreview) {
 TEST(HitTest, EveryOpenLineShowsAtItsMiddleUntilDrawn) {
     for (int shape = 0; shape < kShapeCount; ++shape) {
         Rig rig(shape);
-        Board& b = rig.game.board;
-        const Geometry& g = rig.game.geometry;
+        const Board& b = rig.game.board();
+        const Geometry& g = rig.game.geometry();
         auto middle = [&](const test::OpenLine& l) {
             return l.vertical ? std::pair{g.dotX(l.i), g.dotY(l.j) + g.h / 2}
                               : std::pair{g.dotX(l.i) + g.w / 2, g.dotY(l.j)};
@@ -165,8 +170,10 @@ TEST(HitTest, EveryOpenLineShowsAtItsMiddleUntilDrawn) {
             EXPECT_EQ(std::pair(p.hit.selI, p.hit.selJ), std::pair(l.i, l.j)) << trace;
             EXPECT_TRUE(drin(b, g, X, Y)) << trace;
         }
-        for (const test::OpenLine& l : open)
-            test::drawLine(b, l);
+        pokeBoard(rig.game, [&](Board& b) {
+            for (const test::OpenLine& l : open)
+                test::drawLine(b, l);
+        });
         for (const test::OpenLine& l : open) {
             const auto [X, Y] = middle(l);
             EXPECT_EQ(linePreview(b, g, X, Y).image, PreviewImage::none)
@@ -196,7 +203,7 @@ TEST(HitTest, DrinOnTheBoardOverAGridBox) {
     };
     for (const auto& k : cases) {
         Rig rig(k.shape);
-        EXPECT_EQ(drin(rig.game.board, rig.game.geometry, k.X, k.Y), k.in) << k.what;
+        EXPECT_EQ(drin(rig.game.board(), rig.game.geometry(), k.X, k.Y), k.in) << k.what;
     }
 }
 

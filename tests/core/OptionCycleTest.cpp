@@ -43,9 +43,9 @@ TEST(OptionCycle, DelayButtonFlipsTheSettingAndTheBlinkCounts) {
     for (const auto& k : cases) {
         test::Rig rig(5, k.before);
         rig.game.toggleAntwort();
-        EXPECT_EQ(rig.game.antwort, k.after);
-        EXPECT_EQ(rig.game.lineBlinks, k.lineBlinks) << "from " << k.before;
-        EXPECT_EQ(rig.game.captureBlinks, k.captureBlinks) << "from " << k.before;
+        EXPECT_EQ(rig.game.antwort(), k.after);
+        EXPECT_EQ(rig.game.lineBlinks(), k.lineBlinks) << "from " << k.before;
+        EXPECT_EQ(rig.game.captureBlinks(), k.captureBlinks) << "from " << k.before;
     }
 }
 

@@ -1,4 +1,5 @@
 // The computer's captures and its free line in the three modes, through the recording fakes.
+#include "Poke.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 
 #include "Computer.h"
 #include "Fakes.h"
+
+using quadrolix::testsupport::poke;
+using quadrolix::testsupport::pokeBoard;
 
 namespace quadrolix {
 namespace {
@@ -20,10 +24,12 @@ struct CompRig : test::Rig {
     Computer computer{game};
     explicit CompRig(int shape = 5, bool antwort = true, int mode = kModeStandard)
         : Rig(shape, antwort) {
-        game.status = mode;
+        poke(game, [&](quadrolix::GameState& st) { st.status = mode; });
         game.setComputer(&computer);
-        game.computersTurn = true;
-        game.lineColour = kComputerLineColour;
+        poke(game, [&](quadrolix::GameState& st) {
+            st.computersTurn = true;
+            st.lineColour = kComputerLineColour;
+        });
         game.bd();
         log.clear();
     }
@@ -50,28 +56,32 @@ std::vector<std::string> changes(const Board& b, const Board::Table& before) {
 
 TEST(Such, TakesTheFirstThreeSidedBoxInColumnOrder) {
     CompRig rig(3);
-    Board& b = rig.game.board;
-    b.side(2, 5) = 7;  // missing bottom
-    b.side(1, 9) = 14; // missing left
+    const Board& b = rig.game.board();
+    pokeBoard(rig.game, [&](Board& b) {
+        b.side(2, 5) = 7;  // missing bottom
+        b.side(1, 9) = 14; // missing left
+    });
     const Board::Table before = b.sides();
     EXPECT_TRUE(rig.computer.such());
     EXPECT_EQ(changes(b, before), (std::vector<std::string>{"0,9:1>5", "1,9:14>15"}));
-    EXPECT_EQ(rig.game.claimed, 0); // such draws, voll claims
+    EXPECT_EQ(rig.game.claimed(), 0); // such draws, voll claims
 }
 
 TEST(Such, FirstInColumnOrderOnRandomBoards) {
     std::mt19937 rng(99);
     for (int round = 0; round < 300; ++round) {
         CompRig rig(round % kShapeCount);
-        Board& b = rig.game.board;
-        std::vector<test::OpenLine> open = test::openLines(b);
-        std::shuffle(open.begin(), open.end(), rng);
-        open.resize(std::uniform_int_distribution<std::size_t>(0, open.size())(rng));
-        for (const test::OpenLine& line : open)
-            test::drawLine(b, line);
-        for (int c = 0; c < b.columns(); ++c) // complete boxes stand claimed
-            for (int r = 0; r < b.rows(); ++r)
-                if (b.isGridBox(c, r) && b.side(c, r) == kComplete) b.side(c, r) = kPlayerBox;
+        const Board& b = rig.game.board();
+        pokeBoard(rig.game, [&](Board& b) {
+            std::vector<test::OpenLine> open = test::openLines(b);
+            std::shuffle(open.begin(), open.end(), rng);
+            open.resize(std::uniform_int_distribution<std::size_t>(0, open.size())(rng));
+            for (const test::OpenLine& line : open)
+                test::drawLine(b, line);
+            for (int c = 0; c < b.columns(); ++c) // complete boxes stand claimed
+                for (int r = 0; r < b.rows(); ++r)
+                    if (b.isGridBox(c, r) && b.side(c, r) == kComplete) b.side(c, r) = kPlayerBox;
+        });
         int want = -1;
         for (int c = 0; c < b.columns() && want < 0; ++c)
             for (int r = 0; r < b.rows() && want < 0; ++r) {
@@ -111,7 +121,7 @@ TEST(Such, CaptureLineBlinksWithThePauseFirst) {
     for (const auto& o : orientations) {
         for (bool antwort : {true, false}) {
             CompRig rig(5, antwort);
-            rig.game.board.side(3, 2) = o.side;
+            poke(rig.game, [&](quadrolix::GameState& st) { st.board.side(3, 2) = o.side; });
             rig.computer.such();
             Log expected = {o.move};
             const int steps = antwort ? 4 : 2;
@@ -129,21 +139,23 @@ TEST(Such, CaptureLineBlinksWithThePauseFirst) {
 TEST(Such, OneLineCompletesTwoBoxesThatMissTheSameSide) {
     CompRig rig;
     Game& g = rig.game;
-    g.board.side(3, 1) = 7;  // bottom missing
-    g.board.side(3, 2) = 13; // top missing: the same line
+    poke(g, [&](quadrolix::GameState& st) {
+        st.board.side(3, 1) = 7;  // bottom missing
+        st.board.side(3, 2) = 13; // top missing: the same line
+    });
     ASSERT_TRUE(rig.computer.such());
-    EXPECT_EQ(g.board.side(3, 1), kComplete);
-    EXPECT_EQ(g.board.side(3, 2), kComplete);
+    EXPECT_EQ(g.board().side(3, 1), kComplete);
+    EXPECT_EQ(g.board().side(3, 2), kComplete);
     EXPECT_TRUE(g.voll());
-    EXPECT_EQ(g.computerPoints, 2);
+    EXPECT_EQ(g.computerPoints(), 2);
     EXPECT_FALSE(rig.computer.such());
 }
 
 TEST(Such, NothingThreeSidedDrawsNothing) {
     CompRig rig;
-    const Board::Table before = rig.game.board.sides();
+    const Board::Table before = rig.game.board().sides();
     EXPECT_FALSE(rig.computer.such());
-    EXPECT_EQ(rig.game.board.sides(), before);
+    EXPECT_EQ(rig.game.board().sides(), before);
     EXPECT_TRUE(rig.log.empty());
 }
 
@@ -153,7 +165,7 @@ TEST(Neu, FirstLineOnAnEmptyBoardIsTheProbeBoxTopOrLeft) {
             for (int orientation : {0, 1, 2}) {
                 for (bool far : {false, true}) {
                     CompRig rig(shape, true, mode);
-                    const Board& b = rig.game.board;
+                    const Board& b = rig.game.board();
                     const int dc = far ? b.columns() - 4 : 0;
                     const int dr = far ? b.rows() - 4 : 0;
                     rig.random.script = {orientation, dc, dr};
@@ -176,7 +188,7 @@ TEST(Neu, FirstLineOnAnEmptyBoardIsTheProbeBoxTopOrLeft) {
                                 std::to_string(c) + "," + std::to_string(r) + ":0>1"};
                     EXPECT_EQ(changes(b, before), want) << trace;
                     EXPECT_EQ(rig.computer.bt, orientation == 0 ? 1 : 2) << trace;
-                    EXPECT_TRUE(rig.game.lineDrawn);
+                    EXPECT_TRUE(rig.game.lineDrawn());
                 }
             }
         }
@@ -217,27 +229,29 @@ TEST(Neu, FreeLineShowsBlinksPaintsAndMarks) {
 
 TEST(Neu, GameOverOnlyHidesTheIndicator) {
     CompRig rig;
-    rig.game.gameOver = true;
-    const Board::Table before = rig.game.board.sides();
+    poke(rig.game, [&](quadrolix::GameState& st) { st.gameOver = true; });
+    const Board::Table before = rig.game.board().sides();
     rig.computer.neu(true);
     EXPECT_EQ(rig.log, (Log{"hide Label16", "Label6 back #FFFFBF", "screen 0", "kursor", "pump"}));
-    EXPECT_EQ(rig.game.board.sides(), before);
+    EXPECT_EQ(rig.game.board().sides(), before);
     EXPECT_TRUE(rig.random.ranges.empty());
 }
 
 TEST(Neu, StraightCorridorsLeaveNoLineButTheAbortButtonShows) {
     for (int mode : {kModeStandard, kModeZerstreut}) {
         CompRig rig(5, true, mode);
-        Board& b = rig.game.board;
-        // Every horizontal line drawn and, in this made-up table, the left and right outline
-        // taken away: every box holds 10, top and bottom, and no box has a corner shape.
-        for (int c = 0; c < 9; ++c)
-            for (int r = 1; r < 5; ++r)
-                b.drawHorizontal(c, r);
-        for (int r = 0; r < 5; ++r)
-            b.side(0, r) &= static_cast<std::uint8_t>(~kLeft);
-        for (int r = 0; r < 5; ++r)
-            b.side(8, r) &= static_cast<std::uint8_t>(~kRight);
+        const Board& b = rig.game.board();
+        pokeBoard(rig.game, [&](Board& b) {
+            // Every horizontal line drawn and, in this made-up table, the left and right outline
+            // taken away: every box holds 10, top and bottom, and no box has a corner shape.
+            for (int c = 0; c < 9; ++c)
+                for (int r = 1; r < 5; ++r)
+                    b.drawHorizontal(c, r);
+            for (int r = 0; r < 5; ++r)
+                b.side(0, r) &= static_cast<std::uint8_t>(~kLeft);
+            for (int r = 0; r < 5; ++r)
+                b.side(8, r) &= static_cast<std::uint8_t>(~kRight);
+        });
         const Board::Table before = b.sides();
         rig.random.script = {0, 1, 0, 0, 0};
         rig.computer.neu(true);
@@ -249,10 +263,12 @@ TEST(Neu, StraightCorridorsLeaveNoLineButTheAbortButtonShows) {
 
 TEST(Neu, VerticalProbeFallsBackToTheRightSide) {
     CompRig rig;
-    Board& b = rig.game.board;
-    b.drawHorizontal(2, 3); // box (2, 2) gets its bottom, (2, 3) its top
-    b.side(2, 2) |= kLeft;  // the left neighbour (2, 2) now has two sides: 9
-    b.side(1, 2) |= kRight;
+    const Board& b = rig.game.board();
+    pokeBoard(rig.game, [&](Board& b) {
+        b.drawHorizontal(2, 3); // box (2, 2) gets its bottom, (2, 3) its top
+        b.side(2, 2) |= kLeft;  // the left neighbour (2, 2) now has two sides: 9
+        b.side(1, 2) |= kRight;
+    });
     rig.random.script = {1, 1, 0}; // vertical probe on box (3, 2)
     const Board::Table before = b.sides();
     rig.computer.probe();
@@ -272,12 +288,13 @@ TEST(SafeLines, SideByteSets) {
     for (int which = 0; which < 4; ++which) {
         for (int v = 0; v < 16; ++v) {
             CompRig rig;
-            Board& b = rig.game.board;
-            // Box (4, 2) is empty; block the other side of the test with a full neighbour.
-            const int dc[] = {0, 0, -1, 1}, dr[] = {-1, 1, 0, 0};
-            const int bc[] = {0, 0, 1, -1}, br[] = {1, -1, 0, 0};
-            b.side(4 + dc[which], 2 + dr[which]) = static_cast<std::uint8_t>(v);
-            b.side(4 + bc[which], 2 + br[which]) = 15;
+            pokeBoard(rig.game, [&](Board& b) {
+                // Box (4, 2) is empty; block the other side of the test with a full neighbour.
+                const int dc[] = {0, 0, -1, 1}, dr[] = {-1, 1, 0, 0};
+                const int bc[] = {0, 0, 1, -1}, br[] = {1, -1, 0, 0};
+                b.side(4 + dc[which], 2 + dr[which]) = static_cast<std::uint8_t>(v);
+                b.side(4 + bc[which], 2 + br[which]) = 15;
+            });
             rig.computer.c = 4;
             rig.computer.r = 2;
             const int got = which < 2 ? rig.computer.waagrecht() : rig.computer.senkrecht();
@@ -287,7 +304,8 @@ TEST(SafeLines, SideByteSets) {
     // The box itself must have at most one side.
     for (int v = 0; v < 16; ++v) {
         CompRig rig;
-        rig.game.board.side(4, 2) = static_cast<std::uint8_t>(v);
+        poke(rig.game,
+             [&](quadrolix::GameState& st) { st.board.side(4, 2) = static_cast<std::uint8_t>(v); });
         rig.computer.c = 4;
         rig.computer.r = 2;
         const bool single = v == 0 || v == 1 || v == 2 || v == 4 || v == 8;
@@ -297,15 +315,19 @@ TEST(SafeLines, SideByteSets) {
 
 TEST(SafeLines, NeverOnTheOutline) {
     CompRig rig(4);
-    Board& b = rig.game.board;
-    b.sides().fill(0); // pretend the outline were open: the bounds still keep the tests off it
+    const Board& b = rig.game.board();
+    pokeBoard(rig.game, [&](Board& b) {
+        b.sides().fill(0); // pretend the outline were open: the bounds still keep the tests off it
+    });
     const Board::Table before = b.sides();
     for (auto [c, r] : {std::pair{0, 0}, {0, 8}, {14, 0}, {14, 8}}) {
         rig.computer.c = c;
         rig.computer.r = r;
-        b.sides() = before;
-        b.side(c, r == 0 ? 1 : r - 1) = 15; // the inner vertical neighbour is full
-        b.side(c == 0 ? 1 : c - 1, r) = 15; // and so is the inner horizontal one
+        pokeBoard(rig.game, [&](Board& b) {
+            b.sides() = before;
+            b.side(c, r == 0 ? 1 : r - 1) = 15; // the inner vertical neighbour is full
+            b.side(c == 0 ? 1 : c - 1, r) = 15; // and so is the inner horizontal one
+        });
         EXPECT_EQ(rig.computer.waagrecht(), 0) << c << "," << r;
         EXPECT_EQ(rig.computer.senkrecht(), 0) << c << "," << r;
     }
@@ -321,9 +343,9 @@ TEST(SafeLines, SicherScansTheDrawnHalfFirst) {
     for (const Case& k : cases) {
         CompRig rig;
         rig.random.script = {k.draw};
-        const Board::Table before = rig.game.board.sides();
+        const Board::Table before = rig.game.board().sides();
         rig.computer.sicher();
-        EXPECT_EQ(changes(rig.game.board, before), k.change) << "draw " << k.draw;
+        EXPECT_EQ(changes(rig.game.board(), before), k.change) << "draw " << k.draw;
         EXPECT_EQ(rig.random.ranges, (std::vector<int>{2}));
         EXPECT_EQ(rig.computer.bt, 1);
     }
@@ -345,11 +367,13 @@ TEST(GiveAway, QuadrantOrderAndCornerBytes) {
     };
     for (const auto& o : orders) {
         CompRig rig;
-        Board& b = rig.game.board;
-        b.sides().fill(0);
-        b.side(5, 3) = 5; // lower right, opposite sides: never chosen
-        for (int q : o.quadrants)
-            b.side(kCorner[q].first, kCorner[q].second) = 3;
+        const Board& b = rig.game.board();
+        pokeBoard(rig.game, [&](Board& b) {
+            b.sides().fill(0);
+            b.side(5, 3) = 5; // lower right, opposite sides: never chosen
+            for (int q : o.quadrants)
+                b.side(kCorner[q].first, kCorner[q].second) = 3;
+        });
         rig.computer.eckzug();
         const std::string trace = "quadrants " + ::testing::PrintToString(o.quadrants);
         EXPECT_EQ(rig.computer.bt, 2) << trace;
@@ -363,10 +387,12 @@ TEST(GiveAway, QuadrantOrderAndCornerBytes) {
     {
         // Upper left (12) stays while lower left (3) gives its box away.
         CompRig rig;
-        Board& b = rig.game.board;
-        b.sides().fill(0);
-        b.side(1, 0) = 12;
-        b.side(2, 3) = 3;
+        const Board& b = rig.game.board();
+        pokeBoard(rig.game, [&](Board& b) {
+            b.sides().fill(0);
+            b.side(1, 0) = 12;
+            b.side(2, 3) = 3;
+        });
         rig.computer.eckzug();
         EXPECT_EQ(b.side(2, 3), 7);
         EXPECT_EQ(b.side(1, 0), 12);
@@ -379,14 +405,16 @@ TEST(GiveAway, QuadrantOrderAndCornerBytes) {
     };
     for (const Case& k : {Case{3, 7, 2}, Case{6, 14, 1}, Case{9, 11, 1}, Case{12, 13, 2}}) {
         CompRig one;
-        one.game.board.sides().fill(0);
-        one.game.board.side(5, 1) = k.byte; // upper right quadrant, alone
+        pokeBoard(one.game, [&](Board& b) { b.sides().fill(0); });
+        poke(one.game, [&](quadrolix::GameState& st) {
+            st.board.side(5, 1) = k.byte; // upper right quadrant, alone
+        });
         one.computer.eckzug();
-        EXPECT_EQ(one.game.board.side(5, 1), k.after) << int(k.byte);
+        EXPECT_EQ(one.game.board().side(5, 1), k.after) << int(k.byte);
         EXPECT_EQ(one.computer.bt, k.kind) << int(k.byte);
     }
     CompRig none;
-    none.game.board.sides().fill(5);
+    pokeBoard(none.game, [&](Board& b) { b.sides().fill(5); });
     none.computer.eckzug();
     EXPECT_EQ(none.computer.bt, 0);
     EXPECT_TRUE(none.log.empty());
@@ -395,9 +423,11 @@ TEST(GiveAway, QuadrantOrderAndCornerBytes) {
 TEST(Zerstreut, OneDrawInFiveOpensACornerThoughSafeLinesRemain) {
     for (int draw : {2, 3}) {
         CompRig rig(5, true, kModeZerstreut);
-        Board& b = rig.game.board;
-        b.drawHorizontal(3, 2); // probe box (3, 2) gets its top
-        b.drawVertical(3, 2);   // and its left: 3, so the vertical probe fails
+        const Board& b = rig.game.board();
+        pokeBoard(rig.game, [&](Board& b) {
+            b.drawHorizontal(3, 2); // probe box (3, 2) gets its top
+            b.drawVertical(3, 2);   // and its left: 3, so the vertical probe fails
+        });
         rig.random.script = {1, 1, 0, draw, 0};
         rig.computer.neu(true);
         EXPECT_EQ(rig.random.ranges.size(), draw == 2 ? 4u : 5u);
@@ -430,8 +460,8 @@ const std::vector<std::string> kRing = {
 
 TEST(Exakt, NoSafeLineAsksTheSearchAndDrawsItsAnswer) {
     CompRig rig(5, true, kModeExakt);
-    Board& b = rig.game.board;
-    test::drawPicture(b, kRing);
+    const Board& b = rig.game.board();
+    pokeBoard(rig.game, [&](Board& b) { test::drawPicture(b, kRing); });
     ASSERT_EQ(b.side(3, 1), 3);
     ASSERT_EQ(b.side(4, 2), 12);
     rig.random.script = {1, 1, 0, 0}; // vertical probe on (3, 2) fails; the scan finds nothing
@@ -455,9 +485,11 @@ TEST(Exakt, NoSafeLineAsksTheSearchAndDrawsItsAnswer) {
 
 TEST(Exakt, AnswerBesideACompleteBoxFallsBackToACorner) {
     CompRig rig(5, true, kModeExakt);
-    Board& b = rig.game.board;
-    test::drawPicture(b, kRing);
-    b.side(4, 1) = kPlayerBox; // a table no game reaches: claimed, yet its left side open
+    const Board& b = rig.game.board();
+    pokeBoard(rig.game, [&](Board& b) {
+        test::drawPicture(b, kRing);
+        b.side(4, 1) = kPlayerBox; // a table no game reaches: claimed, yet its left side open
+    });
     rig.random.script = {1, 1, 0, 0};
     rig.computer.neu(true);
     EXPECT_EQ(rig.computer.a2, 1); // the search chose (3, 1)'s right side ...
@@ -474,28 +506,30 @@ TEST(ComputerTurn, ChainOfThreeThenOneFreeLine) {
     for (bool antwort : {true, false}) {
         CompRig rig(5, antwort);
         Game& g = rig.game;
-        test::drawPicture(g.board, {
-                                       "+-+-+-+-+-+-+-+-+-+",
-                                       "|                 |",
-                                       "+ + + + + + + + + +",
-                                       "|                 |",
-                                       "+ + +-+-+-+ + + + +",
-                                       "|   |             |",
-                                       "+ + +-+-+-+ + + + +",
-                                   });
-        g.computersTurn = false;
+        pokeBoard(g, [&](Board& b) {
+            test::drawPicture(b, {
+                                     "+-+-+-+-+-+-+-+-+-+",
+                                     "|                 |",
+                                     "+ + + + + + + + + +",
+                                     "|                 |",
+                                     "+ + +-+-+-+ + + + +",
+                                     "|   |             |",
+                                     "+ + +-+-+-+ + + + +",
+                                 });
+        });
+        poke(g, [&](quadrolix::GameState& st) { st.computersTurn = false; });
         rig.random.script = {0, 1, 0}; // the probe hits the claimed (3, 2): the scan draws
         rig.log.clear();
-        const Board::Table before = g.board.sides();
+        const Board::Table before = g.board().sides();
         g.wechsel();
-        EXPECT_EQ(g.computerPoints, 3) << antwort;
-        EXPECT_EQ(g.board.side(2, 2), kComputerBox);
-        EXPECT_EQ(g.board.side(3, 2), kComputerBox);
-        EXPECT_EQ(g.board.side(4, 2), kComputerBox);
+        EXPECT_EQ(g.computerPoints(), 3) << antwort;
+        EXPECT_EQ(g.board().side(2, 2), kComputerBox);
+        EXPECT_EQ(g.board().side(3, 2), kComputerBox);
+        EXPECT_EQ(g.board().side(4, 2), kComputerBox);
         // Three capture lines and one free line: 4 lines, each 2 bits.
         int bits = 0;
         for (int i = 0; i < kTableSize; ++i)
-            bits += std::popcount(static_cast<unsigned>((g.board.sides()[i] ^ before[i]) & 15));
+            bits += std::popcount(static_cast<unsigned>((g.board().sides()[i] ^ before[i]) & 15));
         EXPECT_EQ(bits, 4 * 2) << antwort; // every line: one bit in each box beside it
         const std::string pause = antwort ? "sleep 200" : "sleep 80";
         Log rhythm;
@@ -507,8 +541,8 @@ TEST(ComputerTurn, ChainOfThreeThenOneFreeLine) {
                   (Log{"box rot 299,308", pause, "box rot 318,308", pause, "box rot 337,308", pause,
                        "sleep 100", "show letzte", "images green"}))
             << antwort;
-        EXPECT_FALSE(g.computersTurn);
-        EXPECT_FALSE(g.inputLock);
+        EXPECT_FALSE(g.computersTurn());
+        EXPECT_FALSE(g.inputLock());
     }
 }
 

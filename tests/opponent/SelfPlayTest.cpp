@@ -1,5 +1,6 @@
 // Seeded whole games on every shape, in every mode, with the delay setting on and off: a scripted
 // player draws random open lines against the computer, and the tables are checked after every line.
+#include "Poke.h"
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,6 +8,8 @@
 
 #include "Computer.h"
 #include "Fakes.h"
+
+using quadrolix::testsupport::poke;
 
 namespace quadrolix {
 namespace {
@@ -20,16 +23,16 @@ struct Invariants {
 
     int drawnBits() const {
         int n = 0;
-        for (int c = 0; c < game.board.columns(); ++c)
-            for (int r = 0; r < game.board.rows(); ++r)
-                if (game.board.isGridBox(c, r))
-                    n += std::popcount(static_cast<unsigned>(game.board.side(c, r) & 15));
+        for (int c = 0; c < game.board().columns(); ++c)
+            for (int r = 0; r < game.board().rows(); ++r)
+                if (game.board().isGridBox(c, r))
+                    n += std::popcount(static_cast<unsigned>(game.board().side(c, r) & 15));
         return n;
     }
 
     // completeAllowed: boxes of 15 may stand (just after such, or after an early end).
     void check(bool completeAllowed) const {
-        const Board& b = game.board;
+        const Board& b = game.board();
         ASSERT_EQ(b.marks(), marks) << where << ": grid marks changed";
         int claimed = 0, player = 0, computer = 0;
         for (int c = -1; c <= b.columns(); ++c) {
@@ -60,15 +63,15 @@ struct Invariants {
                 if (s == kComputerBox) ++claimed, computer += value;
             }
         }
-        ASSERT_EQ(claimed, game.claimed) << where;
-        ASSERT_EQ(player, game.playerPoints) << where;
-        ASSERT_EQ(computer, game.computerPoints) << where;
+        ASSERT_EQ(claimed, game.claimed()) << where;
+        ASSERT_EQ(player, game.playerPoints()) << where;
+        ASSERT_EQ(computer, game.computerPoints()) << where;
         // The game is finished exactly when the rules say it is over.
         const bool over =
-            isGameOver(game.claimed, b.boxCount(), game.playerPoints, game.computerPoints,
-                       totalPoints(b.boxCount(), stars), game.antwort);
-        ASSERT_EQ(game.gameFinished, over) << where;
-        ASSERT_EQ(game.gameOver, over) << where;
+            isGameOver(game.claimed(), b.boxCount(), game.playerPoints(), game.computerPoints(),
+                       totalPoints(b.boxCount(), stars), game.antwort());
+        ASSERT_EQ(game.gameFinished(), over) << where;
+        ASSERT_EQ(game.gameOver(), over) << where;
     }
 };
 
@@ -90,7 +93,7 @@ public:
         m_inv.where = "after neu";
         const int added = m_inv.drawnBits() - before;
         EXPECT_EQ(added, m_inner.bt ? 2 : 0) << "one free line, and bt tells";
-        if (m_inv.game.status == kModeExakt) {
+        if (m_inv.game.status() == kModeExakt) {
             EXPECT_EQ(added, 2) << "Exakt always finds a line";
         }
         ++lines;
@@ -117,27 +120,33 @@ Outcome playGame(int shape, int mode, bool antwort, std::uint32_t seed) {
     std::mt19937 player(seed * 7919u + 17u);
     Game game(view, pacer, gameRandom);
     Computer computer(game);
-    game.stelle = shape;
-    game.status = mode;
-    game.antwort = antwort;
+    poke(game, [&](quadrolix::GameState& st) {
+        st.stelle = shape;
+        st.status = mode;
+        st.antwort = antwort;
+    });
     game.haufig();
     game.gitter();
 
     // Stars on some games, an even number as the bonus rule places them.
-    Invariants inv{game, {}, game.board.sides(), 0, ""};
+    Invariants inv{game, {}, game.board().sides(), 0, ""};
     if (seed % 2 == 0) {
         std::vector<std::pair<int, int>> boxes;
-        for (int c = 0; c < game.board.columns(); ++c)
-            for (int r = 0; r < game.board.rows(); ++r)
-                if (game.board.isGridBox(c, r)) boxes.push_back({c, r});
+        for (int c = 0; c < game.board().columns(); ++c)
+            for (int r = 0; r < game.board().rows(); ++r)
+                if (game.board().isGridBox(c, r)) boxes.push_back({c, r});
         std::shuffle(boxes.begin(), boxes.end(), player);
         for (int k = 0; k < 4; ++k)
-            game.board.mark(boxes[k].first, boxes[k].second) = kStarBox;
-        game.starCount = 4;
-        game.bonus = true;
+            poke(game, [&](quadrolix::GameState& st) {
+                st.board.mark(boxes[k].first, boxes[k].second) = kStarBox;
+            });
+        poke(game, [&](quadrolix::GameState& st) {
+            st.starCount = 4;
+            st.bonus = true;
+        });
     }
-    inv.marks = game.board.marks();
-    inv.stars = game.starCount;
+    inv.marks = game.board().marks();
+    inv.stars = game.starCount();
 
     CheckedComputer checked(computer, inv);
     game.setComputer(&checked);
@@ -145,20 +154,20 @@ Outcome playGame(int shape, int mode, bool antwort, std::uint32_t seed) {
     game.bd();
     const int flips = 10 + std::uniform_int_distribution<int>(0, 19)(player);
     for (int k = 0; k < flips; ++k)
-        game.computersTurn = !game.computersTurn;
+        poke(game, [&](quadrolix::GameState& st) { st.computersTurn = !st.computersTurn; });
     game.wechsel();
     game.beilauf(false);
 
     Outcome out;
-    const int limit = 2 * game.board.boxCount() + 100;
-    while (!game.gameFinished && out.playerLines < limit) {
-        EXPECT_FALSE(game.computersTurn);
-        EXPECT_FALSE(game.inputLock);
+    const int limit = 2 * game.board().boxCount() + 100;
+    while (!game.gameFinished() && out.playerLines < limit) {
+        EXPECT_FALSE(game.computersTurn());
+        EXPECT_FALSE(game.inputLock());
         std::vector<std::pair<bool, std::pair<int, int>>> open;
-        for (int c = 0; c < game.board.columns(); ++c)
-            for (int r = 0; r < game.board.rows(); ++r) {
-                if (game.board.isOpenVertical(c, r)) open.push_back({true, {c, r}});
-                if (game.board.isOpenHorizontal(c, r)) open.push_back({false, {c, r}});
+        for (int c = 0; c < game.board().columns(); ++c)
+            for (int r = 0; r < game.board().rows(); ++r) {
+                if (game.board().isOpenVertical(c, r)) open.push_back({true, {c, r}});
+                if (game.board().isOpenHorizontal(c, r)) open.push_back({false, {c, r}});
             }
         if (open.empty()) {
             ADD_FAILURE() << "no open line left, yet the game goes on";
@@ -166,8 +175,10 @@ Outcome playGame(int shape, int mode, bool antwort, std::uint32_t seed) {
         }
         auto [vertical, at] =
             open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(player)];
-        game.selI = at.first;
-        game.selJ = at.second;
+        poke(game, [&](quadrolix::GameState& st) {
+            st.selI = at.first;
+            st.selJ = at.second;
+        });
         const int before = inv.drawnBits();
         if (vertical)
             game.smd(0, 0);
@@ -175,19 +186,19 @@ Outcome playGame(int shape, int mode, bool antwort, std::uint32_t seed) {
             game.wmd(0, 0);
         ++out.playerLines;
         inv.where = "after the player's line " + std::to_string(out.playerLines);
-        if (!game.gameFinished) {
+        if (!game.gameFinished()) {
             EXPECT_GE(inv.drawnBits() - before, 2);
         }
-        inv.check(game.gameFinished);
+        inv.check(game.gameFinished());
         if (::testing::Test::HasFatalFailure()) break;
     }
-    out.finished = game.gameFinished;
+    out.finished = game.gameFinished();
     if (antwort && out.finished) {
-        EXPECT_EQ(game.claimed, game.board.boxCount()) << "delay on: the full board";
-        EXPECT_EQ(game.playerPoints + game.computerPoints,
-                  totalPoints(game.board.boxCount(), 4 * (seed % 2 == 0)));
+        EXPECT_EQ(game.claimed(), game.board().boxCount()) << "delay on: the full board";
+        EXPECT_EQ(game.playerPoints() + game.computerPoints(),
+                  totalPoints(game.board().boxCount(), 4 * (seed % 2 == 0)));
     }
-    EXPECT_TRUE(game.inputLock) << "a finished game keeps the board locked";
+    EXPECT_TRUE(game.inputLock()) << "a finished game keeps the board locked";
     return out;
 }
 

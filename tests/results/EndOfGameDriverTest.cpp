@@ -2,10 +2,13 @@
 // writing, the reset path and the idle restore.
 #include "EndOfGameDriver.h"
 #include "Fakes.h"
+#include "Poke.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using quadrolix::testsupport::poke;
 
 namespace quadrolix {
 namespace {
@@ -24,32 +27,29 @@ struct EndFixture : ::testing::Test {
 
     void SetUp() override {
         game.setEndOfGame(&driver);
-        game.stelle = 3; // 17 x 11, 187 boxes
-        game.status = 2;
+        poke(game, [&](quadrolix::GameState& st) {
+            st.stelle = 3; // 17 x 11, 187 boxes
+            st.status = 2;
+        });
         game.setUpBoard();
-        game.inputLock = false;
+        poke(game, [&](quadrolix::GameState& st) { st.inputLock = false; });
     }
 
-    // The dialogs as the user works them: the result dialog is acknowledged on the first pump
-    // after it shows, the high-score dialog closes (with this name, or by Esc) on the first pump
-    // after it shows.
+    // The dialogs as the user works them: the result dialog is acknowledged, the high-score
+    // dialog closes with this name, or by Esc.
     void userAnswers(std::u16string name, bool escape = false) {
-        pacer.onPump = [this, name, escape] {
-            if (std::find(log.begin(), log.end(), "show TForm4") != log.end())
-                driver.state().resultAcknowledged = true;
-            if (end.highScoreVisible) {
-                end.name = name;
-                driver.state().entryCancelled = escape;
-                end.highScoreVisible = false;
-            }
-        };
+        end.name = std::move(name);
+        end.resultAnswer = true;
+        end.listAnswer = escape ? ListClosed::cancelled : ListClosed::kept;
     }
 
     // Ends the game at these points; every point is a claimed box unless told otherwise.
     void finishWith(int player, int computer, int claimed = -1) {
-        game.playerPoints = std::uint16_t(player);
-        game.computerPoints = std::uint16_t(computer);
-        game.claimed = std::uint16_t(claimed < 0 ? player + computer : claimed);
+        poke(game, [&](quadrolix::GameState& st) {
+            st.playerPoints = std::uint16_t(player);
+            st.computerPoints = std::uint16_t(computer);
+            st.claimed = std::uint16_t(claimed < 0 ? player + computer : claimed);
+        });
         log.clear();
         game.makelabel(true);
     }
@@ -63,7 +63,7 @@ struct EndFixture : ::testing::Test {
 };
 
 TEST_F(EndFixture, PlayerWinsWithDelayOffEveryStepInOrder) {
-    game.antwort = false;
+    poke(game, [&](quadrolix::GameState& st) { st.antwort = false; });
     userAnswers(u"Erika");
     finishWith(94, 12);
 
@@ -96,17 +96,17 @@ TEST_F(EndFixture, PlayerWinsWithDelayOffEveryStepInOrder) {
         "name field at 0",
         "status placed [Bitte geben Sie Ihren Namen ein!]",
         "hide mindestens",
-        "show TForm4",
-        "pump",
+        "ask TForm4",
         "hide Label11",
         "bd 94 von 187 | 12 von 187 | 187 frei | mindestens 94",
         "weg",
-        "show TForm6",
-        "pump",
+        "ask TForm6 94",
+        // the fresh board as the list closes (the game is still over: no game-over test)
+        "paintBoard",
         "show mindestens",
         "schreiben Exakt187",
         "notblau",
-        "bd 94 von 187 | 12 von 187 | 187 frei | mindestens 94",
+        "bd 0 von 187 | 0 von 187 | 187 frei | mindestens 94",
         "weg",
         "pump",
         "show idle buttons",
@@ -119,13 +119,12 @@ TEST_F(EndFixture, PlayerWinsWithDelayOffEveryStepInOrder) {
     EXPECT_EQ(log, expected);
 
     const EndOfGameState& s = driver.state();
-    EXPECT_TRUE(game.gameFinished);
-    EXPECT_FALSE(game.gameOver);
-    EXPECT_TRUE(game.inputLock);
-    EXPECT_EQ(game.claimed, 0);
+    EXPECT_TRUE(game.gameFinished());
+    EXPECT_FALSE(game.gameOver());
+    EXPECT_TRUE(game.inputLock());
+    EXPECT_EQ(game.claimed(), 0);
     EXPECT_EQ(s.lastGamePoints, 94);
-    EXPECT_TRUE(s.starRing);
-    EXPECT_FALSE(s.listFromButton);
+    EXPECT_EQ(game.playerPoints(), 0); // the fresh board
     const HighScoreList& stored = storage.lists.at(u"Exakt187");
     EXPECT_EQ(stored[0], completeLine(myformat2(1) + u"094", u"Erika", u"SP"));
     EXPECT_EQ(stored[0].size(), 37u);
@@ -133,7 +132,7 @@ TEST_F(EndFixture, PlayerWinsWithDelayOffEveryStepInOrder) {
 }
 
 TEST_F(EndFixture, ComputerWinsWithDelayOnNoLabel11RedFrameRingAroundLabel8) {
-    game.antwort = true;
+    poke(game, [&](quadrolix::GameState& st) { st.antwort = true; });
     userAnswers(u"Max");
     finishWith(90, 97);
     EXPECT_NE(std::find(log.begin(), log.end(), "aussen #FF0000"), log.end());
@@ -157,11 +156,10 @@ TEST_F(EndFixture, DelayOnPlaysToTheFullBoardDelayOffStopsAtTheThreshold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.antwort << " " << c.player << ":" << c.computer);
         SetUp();
-        game.antwort = c.antwort;
-        end.highScoreVisible = false;
+        poke(game, [&](quadrolix::GameState& st) { st.antwort = c.antwort; });
         userAnswers(u"A");
         finishWith(c.player, c.computer);
-        EXPECT_EQ(game.gameFinished, c.over);
+        EXPECT_EQ(game.gameFinished(), c.over);
         EXPECT_EQ(log.size() == 1, !c.over); // not over: only the scoreboard refresh
     }
 }
@@ -200,52 +198,33 @@ TEST_F(EndFixture, EscapeAfterPlacementLeavesTheStoredListAsItWas) {
     EXPECT_NE(std::find(log.begin(), log.end(), "start Timer1 55"), log.end());
 }
 
-TEST_F(EndFixture, TerminatingDuringTheResultDialogStopsAtOnceWritingNothing) {
-    pacer.onPump = [this] {
-        if (std::find(log.begin(), log.end(), "show TForm4") != log.end()) pacer.quitting = true;
-    };
-    finishWith(100, 87);
-    EXPECT_EQ(log.back(), "pump");
-    EXPECT_EQ(log[log.size() - 2], "show TForm4");
-    EXPECT_TRUE(game.gameFinished);
-    EXPECT_TRUE(storage.lists.empty());
-}
-
-TEST_F(EndFixture, TerminatingDuringTheHighScoreDialogStopsAtOnceWritingNothing) {
-    pacer.onPump = [this] {
-        if (std::find(log.begin(), log.end(), "show TForm4") != log.end())
-            driver.state().resultAcknowledged = true;
-        if (end.highScoreVisible) {
-            end.name = u"Erika";
-            pacer.quitting = true; // the dialog stays up while the program shuts down
-        }
-    };
-    finishWith(100, 87);
-    EXPECT_EQ(log.back(), "pump");
-    EXPECT_EQ(log[log.size() - 2], "show TForm6");
-    EXPECT_TRUE(storage.lists.empty());
-}
-
-TEST_F(EndFixture, WaitsKeepPumpingUntilTheUserActs) {
-    int pumpsInResult = 0;
-    pacer.onPump = [&] {
-        if (std::find(log.begin(), log.end(), "show TForm4") == log.end()) return;
-        if (++pumpsInResult == 5) driver.state().resultAcknowledged = true;
-        if (end.highScoreVisible && pumpsInResult > 8) end.highScoreVisible = false;
-    };
-    finishWith(100, 87);
-    EXPECT_EQ(slice("show TForm4", "hide Label11"),
-              (Log{"show TForm4", "pump", "pump", "pump", "pump", "pump"}));
-    EXPECT_EQ(slice("show TForm6", "show mindestens"),
-              (Log{"show TForm6", "pump", "pump", "pump", "pump"}));
+// The program ending while a dialog is open: nothing more happens, nothing is written, no
+// fresh board and no idle.
+TEST_F(EndFixture, TheProgramEndingWhileADialogIsOpenStopsAtOnceWritingNothing) {
+    for (const char* dialog : {"ask TForm4", "ask TForm6 100"}) {
+        SCOPED_TRACE(dialog);
+        SetUp();
+        userAnswers(u"Erika");
+        if (dialog == std::string("ask TForm4"))
+            end.resultAnswer = false;
+        else
+            end.listAnswer = std::nullopt;
+        finishWith(100, 87);
+        EXPECT_EQ(log.back(), dialog);
+        EXPECT_TRUE(game.gameFinished());
+        EXPECT_EQ(game.playerPoints(), 100); // the finished board stays
+        EXPECT_TRUE(storage.lists.empty());
+    }
 }
 
 TEST_F(EndFixture, ResetPathClearsStarsLaysOutAFreshBoardAndGoesIdle) {
-    game.bonus = true;
-    game.starCount = 4;
-    game.board.mark(3, 3) = kStarBox;
-    game.playerPoints = 7;
-    game.claimed = 0; // a confirmed abort has already cleared it
+    poke(game, [&](quadrolix::GameState& st) {
+        st.bonus = true;
+        st.starCount = 4;
+        st.board.mark(3, 3) = kStarBox;
+        st.playerPoints = 7;
+        st.claimed = 0; // a confirmed abort has already cleared it
+    });
     log.clear();
     game.makelabel(false);
     const Log expected = {
@@ -269,25 +248,29 @@ TEST_F(EndFixture, ResetPathClearsStarsLaysOutAFreshBoardAndGoesIdle) {
         "start Timer1 55",
     };
     EXPECT_EQ(log, expected);
-    EXPECT_FALSE(game.bonus);
-    EXPECT_EQ(game.starCount, 0);
-    EXPECT_EQ(game.board.mark(3, 3), kGridBox);
+    EXPECT_FALSE(game.bonus());
+    EXPECT_EQ(game.starCount(), 0);
+    EXPECT_EQ(game.board().mark(3, 3), kGridBox);
     EXPECT_EQ(game.total(), 187);
-    EXPECT_FALSE(game.gameOver);
-    EXPECT_TRUE(game.inputLock);
+    EXPECT_FALSE(game.gameOver());
+    EXPECT_TRUE(game.inputLock());
     EXPECT_TRUE(storage.lists.empty());
 }
 
 TEST_F(EndFixture, StarsAreOffAfterTheEndAndTheListKeyFollowsModeAndShape) {
-    game.stelle = 5;
-    game.status = 0;
+    poke(game, [&](quadrolix::GameState& st) {
+        st.stelle = 5;
+        st.status = 0;
+    });
     game.setUpBoard();
-    game.bonus = true;
-    game.starCount = 2;
+    poke(game, [&](quadrolix::GameState& st) {
+        st.bonus = true;
+        st.starCount = 2;
+    });
     userAnswers(u"Zoë");
     finishWith(30, 25, 45); // T = 55 with the stars, all 45 boxes claimed
-    EXPECT_FALSE(game.bonus);
-    EXPECT_EQ(game.starCount, 0);
+    EXPECT_FALSE(game.bonus());
+    EXPECT_EQ(game.starCount(), 0);
     ASSERT_EQ(storage.lists.count(u"Standard45"), 1u);
     EXPECT_EQ(storage.lists.at(u"Standard45")[0],
               completeLine(myformat2(1) + u"030", u"Zoë", u"SP"));

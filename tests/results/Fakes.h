@@ -160,13 +160,18 @@ public:
         m_log.push_back(std::string("status ") + (s.placed ? "placed " : "not placed ") + "[" +
                         utf8(s.text) + "]");
     }
-    void showHighScoreDialog() override {
-        highScoreVisible = true;
-        m_log.push_back("show TForm6");
+    // The dialogs answer as scripted: the result is acknowledged, the list closes with the
+    // entry kept; nothing is an answer the program ends before.
+    std::optional<ListClosed> askHighScores(std::uint16_t lastGamePoints) override {
+        m_log.push_back("ask TForm6 " + std::to_string(lastGamePoints));
+        if (onList) onList();
+        return listAnswer;
     }
-    bool highScoreDialogVisible() const override { return highScoreVisible; }
     std::u16string nameFieldText() const override { return name; }
-    void showResultDialog() override { m_log.push_back("show TForm4"); }
+    bool askResult() override {
+        m_log.push_back("ask TForm4");
+        return resultAnswer;
+    }
 
     void hideRts() override { m_log.push_back("hide rts"); }
     void paintBonusStar(int x, int y) override {
@@ -174,7 +179,9 @@ public:
     }
     void paintEmptyBox(int, int) override { ++emptyBoxes; }
 
-    bool highScoreVisible = false;
+    bool resultAnswer = true;
+    std::optional<ListClosed> listAnswer = ListClosed::kept;
+    std::function<void()> onList; // what the player does while the list is open
     std::u16string name;
     HighScoreList shownLines;
     StatusLine status;

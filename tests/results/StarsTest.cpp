@@ -1,10 +1,13 @@
 // Tests of the bonus stars (count, draws, switching) and the star ring's geometry and ticks.
 #include "BonusStars.h"
 #include "Fakes.h"
+#include "Poke.h"
 #include "Scoreboard.h"
 #include "StarRing.h"
 
 #include <gtest/gtest.h>
+
+using quadrolix::testsupport::poke;
 
 namespace quadrolix {
 namespace {
@@ -20,14 +23,14 @@ struct StarsFixture : ::testing::Test {
     FakeEndView end{log};
 
     void shape(int s) {
-        game.stelle = s;
+        poke(game, [&](quadrolix::GameState& st) { st.stelle = s; });
         game.setUpBoard();
     }
     int marked(std::uint8_t mark) const {
         int n = 0;
-        for (int c = 0; c < game.board.columns(); ++c)
-            for (int r = 0; r < game.board.rows(); ++r)
-                n += game.board.mark(c, r) == mark;
+        for (int c = 0; c < game.board().columns(); ++c)
+            for (int r = 0; r < game.board().rows(); ++r)
+                n += game.board().mark(c, r) == mark;
         return n;
     }
 };
@@ -39,11 +42,11 @@ TEST_F(StarsFixture, StarCountTotalAndThresholdPerShape) {
     for (int s = 0; s < kShapeCount; ++s) {
         SCOPED_TRACE(s);
         shape(s);
-        EXPECT_EQ(bonusStarCount(game.board.columns(), game.board.rows()), stars[s]);
-        game.bonus = false;
+        EXPECT_EQ(bonusStarCount(game.board().columns(), game.board().rows()), stars[s]);
+        poke(game, [&](quadrolix::GameState& st) { st.bonus = false; });
         rng.draws.clear();
         toggleBonus(game, end);
-        EXPECT_EQ(game.starCount, stars[s]);
+        EXPECT_EQ(game.starCount(), stars[s]);
         EXPECT_EQ(marked(kStarBox), stars[s]);
         EXPECT_EQ(view.last.total, totals[s]);
         EXPECT_EQ(view.last.threshold, thresholds[s]);
@@ -52,14 +55,16 @@ TEST_F(StarsFixture, StarCountTotalAndThresholdPerShape) {
 }
 
 TEST_F(StarsFixture, DrawsXThenYUntilThePlainGridBoxAndPaintsTwoPixelsIn) {
-    shape(5);                       // 9 x 5, two stars
-    game.board.mark(4, 2) = kNoBox; // pretend a hole
+    shape(5); // 9 x 5, two stars
+    poke(game, [&](quadrolix::GameState& st) {
+        st.board.mark(4, 2) = kNoBox; // pretend a hole
+    });
     rng.draws = {4, 2, /* hole: again */ 1, 1, /* star: */ 1, 1, /* taken: again */ 8, 4};
     toggleBonus(game, end);
     EXPECT_EQ(rng.asked, (std::vector<int>{9, 5, 9, 5, 9, 5, 9, 5}));
-    EXPECT_EQ(game.board.mark(1, 1), kStarBox);
-    EXPECT_EQ(game.board.mark(8, 4), kStarBox);
-    const Geometry& g = game.geometry;
+    EXPECT_EQ(game.board().mark(1, 1), kStarBox);
+    EXPECT_EQ(game.board().mark(8, 4), kStarBox);
+    const Geometry& g = game.geometry();
     const Log expected = {
         "hide rts",
         "bd 0 von 55 | 0 von 55 | 45 frei | mindestens 28",
@@ -75,17 +80,17 @@ TEST_F(StarsFixture, SwitchingOffClearsEveryGridBoxAndSwitchingOnDrawsAfresh) {
     const int holes = marked(kNoBox);
     rng.draws = {0, 0, 1, 1, 2, 2, 3, 3};
     toggleBonus(game, end);
-    EXPECT_TRUE(game.bonus);
+    EXPECT_TRUE(game.bonus());
     toggleBonus(game, end);
-    EXPECT_FALSE(game.bonus);
-    EXPECT_EQ(game.starCount, 0);
+    EXPECT_FALSE(game.bonus());
+    EXPECT_EQ(game.starCount(), 0);
     EXPECT_EQ(marked(kStarBox), 0);
     EXPECT_EQ(marked(kNoBox), holes);
-    EXPECT_EQ(end.emptyBoxes, game.board.boxCount());
-    EXPECT_EQ(view.last.total, game.board.boxCount());
+    EXPECT_EQ(end.emptyBoxes, game.board().boxCount());
+    EXPECT_EQ(view.last.total, game.board().boxCount());
     rng.draws = {5, 5, 6, 6, 7, 7, 8, 8};
     toggleBonus(game, end);
-    EXPECT_EQ(game.board.mark(5, 5) | game.board.mark(6, 6), kStarBox);
+    EXPECT_EQ(game.board().mark(5, 5) | game.board().mark(6, 6), kStarBox);
 }
 
 TEST(StarRing, PointsStepAndBackgroundAroundASixtyPixelLabel) {

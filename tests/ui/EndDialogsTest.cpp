@@ -2,6 +2,7 @@
 // them: the result dialog, the high-score dialog with its name field and its delete button, and
 // the list from its tool button.
 #include "EndFixture.h"
+#include "Poke.h"
 
 #include "HighScoreStore.h"
 #include "Pictures.h"
@@ -20,6 +21,8 @@
 
 #include <cfenv>
 #include <cmath>
+
+using quadrolix::testsupport::poke;
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
@@ -42,9 +45,10 @@ QImage shot(QWidget& w) {
 
 // The result dialog as FormShow leaves it for these points.
 TForm4& resultFor(TestWindow& w, int player, int computer) {
-    w->game().playerPoints = std::uint16_t(player);
-    w->game().computerPoints = std::uint16_t(computer);
-    w->ende().state().resultAcknowledged = false;
+    poke(w->game(), [&](quadrolix::GameState& st) {
+        st.playerPoints = std::uint16_t(player);
+        st.computerPoints = std::uint16_t(computer);
+    });
     w->form4().zeigen();
     return w->form4();
 }
@@ -144,11 +148,10 @@ TEST(ResultDialog, LayoutAndTheTwoResults) {
 TEST(ResultDialog, OnlyEnterAndOkAnswerArrowsMoveThePointer) {
     TestWindow w;
     TForm4& d = resultFor(w, 94, 93);
-    const bool& acknowledged = w->ende().state().resultAcknowledged;
     QTest::keyClick(&d, Qt::Key_Escape);
     QTest::keyClick(&d, Qt::Key_Space);
     EXPECT_FALSE(d.isHidden());
-    EXPECT_FALSE(acknowledged);
+    EXPECT_FALSE(d.acknowledged());
     // The repeats of a held Enter are no answer.
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&d, &repeat);
@@ -159,7 +162,7 @@ TEST(ResultDialog, OnlyEnterAndOkAnswerArrowsMoveThePointer) {
     EXPECT_EQ(QCursor::pos(), QPoint(303, 303));
     QTest::keyClick(&d, Qt::Key_Return);
     EXPECT_TRUE(d.isHidden());
-    EXPECT_TRUE(acknowledged);
+    EXPECT_TRUE(d.acknowledged());
 
     // OK: the right button does nothing; the left one presses it and answers on release.
     resultFor(w, 94, 93);
@@ -171,7 +174,7 @@ TEST(ResultDialog, OnlyEnterAndOkAnswerArrowsMoveThePointer) {
     QTest::mouseRelease(d.ok, Qt::LeftButton);
     EXPECT_EQ(d.ok->pos(), home);
     EXPECT_TRUE(d.isHidden());
-    EXPECT_TRUE(acknowledged);
+    EXPECT_TRUE(d.acknowledged());
     EXPECT_EQ(w.pacer().sleeps.back(), 100);
 }
 
@@ -532,7 +535,7 @@ TEST(HighScoreDialog, FromItsButtonOnlyToLookAt) {
     fillList(w, u"Exakt187", 40);
     Game& g = w->game();
     startGame(w.form(), true);
-    g.playerPoints = 7;
+    poke(g, [&](quadrolix::GameState& st) { st.playerPoints = 7; });
     w->best->show();
     const QPoint home = w->best->pos();
     bool overlay = false;
@@ -557,7 +560,7 @@ TEST(HighScoreDialog, FromItsButtonOnlyToLookAt) {
     EXPECT_TRUE(overlay);
     EXPECT_TRUE(w->Image2->isHidden());
     // Closing it left the game alone, and the player's name blinks again.
-    EXPECT_EQ(g.playerPoints, 7);
+    EXPECT_EQ(g.playerPoints(), 7);
     EXPECT_TRUE(w->timer2().isActive());
     // The keyboard reaches it by name, and the button stays where it is.
     w->input().ExecuteMethod(&w.form(), QStringLiteral("bestMouseUp"));

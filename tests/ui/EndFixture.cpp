@@ -1,5 +1,6 @@
 // The end of a game played through a test window.
 #include "EndFixture.h"
+#include "Poke.h"
 
 #include "HighScoreStore.h"
 #include "Unit4.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+
+using quadrolix::testsupport::poke;
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
@@ -19,32 +22,38 @@ void startGame(TForm1& f, bool antwort) {
     f.detweg();
     f.stopTimer1();
     Game& g = f.game();
-    g.antwort = antwort;
+    poke(g, [&](quadrolix::GameState& st) { st.antwort = antwort; });
     g.haufig();
     g.prepareStart();
-    g.computersTurn = false;
-    g.lineDrawn = true;
+    poke(g, [&](quadrolix::GameState& st) {
+        st.computersTurn = false;
+        st.lineDrawn = true;
+    });
     g.beilauf(false);
 }
 
 void lastLine(TForm1& f, int player, int computer) {
     Game& g = f.game();
-    g.board.drawVertical(0, 0);
-    g.board.drawHorizontal(0, 0);
-    g.board.drawHorizontal(0, 1);
-    g.playerPoints = std::uint16_t(player);
-    g.computerPoints = std::uint16_t(computer);
-    g.claimed = std::uint16_t(player + computer);
-    g.selI = 1;
-    g.selJ = 0;
+    poke(g, [&](quadrolix::GameState& st) {
+        st.board.drawVertical(0, 0);
+        st.board.drawHorizontal(0, 0);
+        st.board.drawHorizontal(0, 1);
+        st.playerPoints = std::uint16_t(player);
+        st.computerPoints = std::uint16_t(computer);
+        st.claimed = std::uint16_t(player + computer);
+        st.selI = 1;
+        st.selJ = 0;
+    });
     g.smd();
 }
 
 void endWith(TForm1& f, int player, int computer) {
     Game& g = f.game();
-    g.playerPoints = std::uint16_t(player);
-    g.computerPoints = std::uint16_t(computer);
-    g.claimed = std::uint16_t(player + computer);
+    poke(g, [&](quadrolix::GameState& st) {
+        st.playerPoints = std::uint16_t(player);
+        st.computerPoints = std::uint16_t(computer);
+        st.claimed = std::uint16_t(player + computer);
+    });
     g.makelabel(true);
 }
 

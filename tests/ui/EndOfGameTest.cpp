@@ -49,7 +49,7 @@ Log resultShown(bool playerWon) {
 // The high-score dialog closed: a fresh board (yellow outline), the threshold back, the list
 // written when a name was entered, the overlay gone, the idle buttons and the arrows.
 Log idleAgain(bool written) {
-    Log l = {"outline #ffff00", "hide Form6", "show mindestens"};
+    Log l = {"hide Form6", "outline #ffff00", "show mindestens"};
     if (written) l.push_back("settings file written");
     return l + Log{"hide Image2", "show uhr",  "show helli",      "show gtt",
                    "show bonus",  "show stat", "show best",       "show start",
@@ -99,9 +99,9 @@ TEST(EndOfGame, WonGameEveryEffectInOrder) {
     EXPECT_EQ(stored[0], completeLine(myformat2(1) + u"023", u"Erika", u"SP"));
     EXPECT_EQ(stored[1], emptyLine(2));
     // A fresh board, locked until the next start.
-    EXPECT_EQ(w->game().playerPoints, 0);
-    EXPECT_TRUE(w->game().inputLock);
-    EXPECT_FALSE(w->game().gameOver);
+    EXPECT_EQ(w->game().playerPoints(), 0);
+    EXPECT_TRUE(w->game().inputLock());
+    EXPECT_FALSE(w->game().gameOver());
 }
 
 TEST(EndOfGame, LostGameEveryEffectInOrder) {

@@ -1,5 +1,6 @@
 // The windows' own frames and what a system frame would do: activation looks, the fade-in,
 // dragging and the snap into the work area, and the close question.
+#include "Poke.h"
 #include "WindowFixture.h"
 
 #include "Colours.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+using quadrolix::testsupport::poke;
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
@@ -88,26 +91,23 @@ TEST(Frames, DialogFramesFollowTheProgramsActivation) {
     expectFrame(w->form5()->Image1->canvas(), 8, kMessageFrameLight, kMessageFrameShadow);
 }
 
-TEST(Activation, OutlineShowsTheResultOfAFinishedGameOnlyWhileActive) {
-    struct Row {
-        bool over, finished;
-        int player, computer;
-        QColor outline;
-    };
-    for (const Row& row :
-         {Row{false, false, 3, 5, kOutlineActive}, Row{true, false, 3, 5, kOutlineActive},
-          Row{true, true, 3, 5, kOutlineLost}, Row{true, true, 5, 5, kOutlineWon},
-          Row{true, true, 9, 5, kOutlineWon}}) {
+// The outline takes the winner's colour when a game ends and keeps it, while the program is
+// active, until the fresh board: then it is yellow again, whoever won the game before.
+TEST(Activation, OutlineShowsTheResultOfAFinishedGameOnlyWhileActiveAndUntilTheFreshBoard) {
+    for (const auto& [ended, colour] : {std::pair{quadrolix::kLostOutline, kOutlineLost},
+                                        std::pair{quadrolix::kWonOutline, kOutlineWon}}) {
         TestWindow w;
-        Game& g = w->game();
-        g.gameOver = row.over;
-        g.gameFinished = row.finished;
-        g.playerPoints = std::uint16_t(row.player);
-        g.computerPoints = std::uint16_t(row.computer);
+        EXPECT_EQ(w->view().outlineColour(), kOutlineActive);
+        static_cast<quadrolix::EndOfGameView&>(w->view()).aussen(ended);
         w->frame().mydeactivate();
         EXPECT_EQ(w->view().outlineColour(), kOutlineInactive);
         w->frame().myactivate();
-        EXPECT_EQ(w->view().outlineColour(), row.outline) << row.player << ":" << row.computer;
+        EXPECT_EQ(w->view().outlineColour(), colour);
+        w->gitter();
+        for (bool active : {false, true}) {
+            active ? w->frame().myactivate() : w->frame().mydeactivate();
+            EXPECT_EQ(w->view().outlineColour(), active ? kOutlineActive : kOutlineInactive);
+        }
     }
 }
 
@@ -266,9 +266,11 @@ TEST(CloseQuestion, AskedExactlyWhenSomethingWouldBeLost) {
         list->setVisible(row.listShowing);
         list->nameEntry = row.nameEntry;
         Game& g = w->game();
-        g.lineDrawn = row.lineDrawn;
-        g.gameOver = row.gameOver;
-        g.gameFinished = row.gameFinished;
+        poke(g, [&](quadrolix::GameState& st) {
+            st.lineDrawn = row.lineDrawn;
+            st.gameOver = row.gameOver;
+            st.gameFinished = row.gameFinished;
+        });
         TForm2& d = w->form2();
         bool asked = false;
         w.pacer().onIdle = [&] {
@@ -311,8 +313,8 @@ TEST(CloseQuestion, AskedExactlyWhenSomethingWouldBeLost) {
             if (!row.gameFinished) {
                 EXPECT_EQ(w->timer2().interval(), 333);
             }
-            EXPECT_EQ(g.lineDrawn, row.lineDrawn);
-            EXPECT_EQ(g.gameOver, row.gameOver);
+            EXPECT_EQ(g.lineDrawn(), row.lineDrawn);
+            EXPECT_EQ(g.gameOver(), row.gameOver);
         }
     }
 }
@@ -320,7 +322,7 @@ TEST(CloseQuestion, AskedExactlyWhenSomethingWouldBeLost) {
 TEST(CloseQuestion, TheProgramEndingMeanwhileLeavesTheAnswerAsTheCallerGaveIt) {
     for (const bool preset : {true, false}) {
         TestWindow w;
-        w->game().lineDrawn = true;
+        poke(w->game(), [&](quadrolix::GameState& st) { st.lineDrawn = true; });
         w.pacer().onIdle = [&] { w.pacer().ending = true; };
         bool canClose = preset;
         w->frame().FormCloseQuery(canClose);

@@ -2,6 +2,7 @@
 // of the window, the abort with its question, the replay of the computer's last line, the
 // option buttons, the bonus stars and the pressed look of the picture buttons.
 #include "PlayFixture.h"
+#include "Poke.h"
 
 #include "Colours.h"
 #include "Paint.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using quadrolix::testsupport::poke;
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
@@ -59,7 +62,8 @@ TEST(Lottery, TheNumberOfStepsDecidesWhoBegins) {
         std::vector<int> intervals;
         w.pacer().onIdle = [&] {
             if (d.isHidden()) return;
-            if (row.count && !d.stepping() && intervals.empty()) w->game().lotteryCount = row.count;
+            if (row.count && !d.stepping() && intervals.empty())
+                poke(w->game(), [&](quadrolix::GameState& st) { st.lotteryCount = row.count; });
             intervals.push_back(d.timer1().interval());
             if (!d.stepping()) {
                 d.Timer1Timer();
@@ -89,9 +93,9 @@ TEST(Lottery, TheNumberOfStepsDecidesWhoBegins) {
         // player can draw.
         EXPECT_EQ(drawnBefore, 0);
         EXPECT_EQ(play::drawnLines(w->game()), row.computerBegins ? 1 : 0);
-        EXPECT_EQ(w->game().lineDrawn, row.computerBegins);
-        EXPECT_FALSE(w->game().computersTurn);
-        EXPECT_FALSE(w->game().inputLock);
+        EXPECT_EQ(w->game().lineDrawn(), row.computerBegins);
+        EXPECT_FALSE(w->game().computersTurn());
+        EXPECT_FALSE(w->game().inputLock());
     }
 }
 
@@ -154,14 +158,14 @@ TEST(Lottery, TheProgramEndingDuringTheLotteryStartsNoGame) {
             d.Timer1Timer();
             return;
         }
-        w->game().lotteryCount = 1;
+        poke(w->game(), [&](quadrolix::GameState& st) { st.lotteryCount = 1; });
         w.pacer().ending = true;
         d.Timerx();
     };
     QTest::mouseClick(w->start, Qt::LeftButton);
     EXPECT_TRUE(d.isHidden());
     EXPECT_EQ(play::drawnLines(w->game()), 0);
-    EXPECT_TRUE(w->game().inputLock);
+    EXPECT_TRUE(w->game().inputLock());
 }
 
 // --- The window's states ------------------------------------------------------------------------
@@ -178,7 +182,7 @@ TEST(States, EachStateShowsItsButtonsTimerAndLock) {
     f.timer1().start(55);
     EXPECT_EQ(toolRow(), (V{"start", "unt", "rts", "gtt", "bonus", "stat", "uhr", "helli", "best",
                             "aus", "min", "frage"}));
-    EXPECT_TRUE(f.game().inputLock);
+    EXPECT_TRUE(f.game().inputLock());
     // Lottery.
     TForm3& d = f.form3();
     bool seen = false;
@@ -189,9 +193,11 @@ TEST(States, EachStateShowsItsButtonsTimerAndLock) {
             EXPECT_EQ(toolRow(), V{});
             EXPECT_FALSE(f.Image2->isHidden());
             EXPECT_FALSE(f.timer1().isActive());
-            EXPECT_TRUE(f.game().inputLock);
+            EXPECT_TRUE(f.game().inputLock());
             EXPECT_TRUE(f.det->isHidden());
-            f.game().lotteryCount = 11; // the computer begins
+            poke(f.game(), [&](quadrolix::GameState& st) {
+                st.lotteryCount = 11; // the computer begins
+            });
         }
         if (d.stepping())
             d.Timerx();
@@ -204,7 +210,7 @@ TEST(States, EachStateShowsItsButtonsTimerAndLock) {
     EXPECT_EQ(toolRow(), (V{"uhr", "helli", "best", "aus", "min", "frage", "abb", "letzte"}));
     EXPECT_TRUE(f.Image2->isHidden());
     EXPECT_FALSE(f.timer1().isActive());
-    EXPECT_FALSE(f.game().inputLock);
+    EXPECT_FALSE(f.game().inputLock());
     EXPECT_TRUE(f.timer2().isActive());
     EXPECT_EQ(f.pointers().override(), Cursor::standard);
     // Asking to abort.
@@ -250,8 +256,8 @@ TEST(Abort, AskedOnlyOnceALineIsDrawnAndDoneOnlyWhenConfirmed) {
             QTest::mousePress(w->senk, Qt::LeftButton);
             ASSERT_EQ(play::drawnLines(g), 2);
         }
-        const std::uint16_t player = g.playerPoints, computer = g.computerPoints;
-        const auto sides = g.board.sides();
+        const std::uint16_t player = g.playerPoints(), computer = g.computerPoints();
+        const auto sides = g.board().sides();
         w->mindestens->hide();
         bool asked = false;
         TForm2& q = w->form2();
@@ -276,20 +282,20 @@ TEST(Abort, AskedOnlyOnceALineIsDrawnAndDoneOnlyWhenConfirmed) {
         const bool fresh = play::drawnLines(g) == 0;
         EXPECT_EQ(fresh, row.freshBoard);
         if (row.freshBoard) {
-            EXPECT_EQ(g.claimed, 0);
-            EXPECT_TRUE(g.inputLock);
-            EXPECT_FALSE(g.lineDrawn);
+            EXPECT_EQ(g.claimed(), 0);
+            EXPECT_TRUE(g.inputLock());
+            EXPECT_FALSE(g.lineDrawn());
             EXPECT_FALSE(w->mindestens->isHidden() && row.lineDrawn);
         } else {
             // The board, the points and the turn as they were.
-            EXPECT_EQ(g.board.sides(), sides);
-            EXPECT_EQ(g.playerPoints, player);
-            EXPECT_EQ(g.computerPoints, computer);
-            EXPECT_FALSE(g.computersTurn);
+            EXPECT_EQ(g.board().sides(), sides);
+            EXPECT_EQ(g.playerPoints(), player);
+            EXPECT_EQ(g.computerPoints(), computer);
+            EXPECT_FALSE(g.computersTurn());
         }
         if (row.asked && row.answer == std::optional<bool>(false)) {
             // The player is to move again, the name plate blinking, the replay on offer.
-            EXPECT_FALSE(g.inputLock);
+            EXPECT_FALSE(g.inputLock());
             EXPECT_TRUE(w->timer2().isActive());
             EXPECT_EQ(w->timer2().interval(), 333);
             EXPECT_FALSE(w->letzte->isHidden());
@@ -353,7 +359,7 @@ TEST(Options, EachButtonStepsBothWaysAndWrapsRound) {
         const std::string b = row.button;
         TestWindow w({.stelle = b == "gtt" ? row.from : 3, .hell = b == "helli" ? row.from : 2});
         if (b == "stat") {
-            w->game().status = row.from;
+            poke(w->game(), [&](quadrolix::GameState& st) { st.status = row.from; });
             w->tools().beschriften();
         }
         Picture* button = w->findChild<Picture*>(row.button, Qt::FindDirectChildrenOnly);
@@ -362,12 +368,12 @@ TEST(Options, EachButtonStepsBothWaysAndWrapsRound) {
         EXPECT_EQ(button->pos(), home);
         EXPECT_EQ(w->rts->isHidden(), row.from != row.to);
         if (b == "gtt") {
-            EXPECT_EQ(w->game().stelle, row.to);
-            EXPECT_EQ(w->game().board.shape(), row.to);
+            EXPECT_EQ(w->game().stelle(), row.to);
+            EXPECT_EQ(w->game().board().shape(), row.to);
             EXPECT_EQ(w->Label10->text(), QString("%1. von 10").arg(row.to + 1));
         } else if (b == "stat") {
             const char* names[] = {"Standard", "Zerstreut", "Exakt"};
-            EXPECT_EQ(w->game().status, row.to);
+            EXPECT_EQ(w->game().status(), row.to);
             EXPECT_EQ(w->Label13->text(), names[row.to]);
             EXPECT_EQ(w->Label13->colour(), kModeColours[row.to]);
             EXPECT_EQ(w->Label13->x(),
@@ -375,7 +381,7 @@ TEST(Options, EachButtonStepsBothWaysAndWrapsRound) {
         } else {
             EXPECT_EQ(w->optionen().hell, row.to);
             const QImage img = w.grab();
-            const Geometry& g = w->game().geometry;
+            const Geometry& g = w->game().geometry();
             EXPECT_EQ(img.pixelColor(g.dotX(2), g.dotY(1) + 10), gridColour(row.to));
         }
     }
@@ -387,7 +393,7 @@ TEST(Options, FacesShowTheModesLetterAndTheBrightnessNumber) {
     TestWindow w;
     QImage faces[3];
     for (int m = 0; m < 3; ++m) {
-        w->game().status = m;
+        poke(w->game(), [&](quadrolix::GameState& st) { st.status = m; });
         w->tools().beschriften();
         faces[m] = w->stat->picture();
         EXPECT_NE(faces[m], picture("z").convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -412,14 +418,14 @@ TEST(Options, FacesShowTheModesLetterAndTheBrightnessNumber) {
 TEST(Options, TheDelayChangesOnThePressAndItsFaceOnTheRelease) {
     TestWindow w;
     Game& g = w->game();
-    ASSERT_TRUE(g.antwort);
+    ASSERT_TRUE(g.antwort());
     const QPoint home = w->uhr->pos();
     const QImage on = picture("uh1").convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage off = picture("uh2").convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QTest::mousePress(w->uhr, Qt::LeftButton);
-    EXPECT_FALSE(g.antwort);
-    EXPECT_EQ(g.lineBlinks, 3);
-    EXPECT_EQ(g.captureBlinks, 1);
+    EXPECT_FALSE(g.antwort());
+    EXPECT_EQ(g.lineBlinks(), 3);
+    EXPECT_EQ(g.captureBlinks(), 1);
     EXPECT_EQ(w->uhr->picture(), on);
     EXPECT_EQ(w->uhr->pos(), home + QPoint(1, 1));
     QTest::mouseRelease(w->uhr, Qt::LeftButton);
@@ -430,11 +436,11 @@ TEST(Options, TheDelayChangesOnThePressAndItsFaceOnTheRelease) {
     EXPECT_TRUE(w->letzte->isHidden()); // no line drawn yet
     // The right button does not toggle it.
     QTest::mouseClick(w->uhr, Qt::RightButton);
-    EXPECT_FALSE(g.antwort);
+    EXPECT_FALSE(g.antwort());
     QTest::mouseClick(w->uhr, Qt::LeftButton);
-    EXPECT_TRUE(g.antwort);
-    EXPECT_EQ(g.lineBlinks, 7);
-    EXPECT_EQ(g.captureBlinks, 3);
+    EXPECT_TRUE(g.antwort());
+    EXPECT_EQ(g.lineBlinks(), 7);
+    EXPECT_EQ(g.captureBlinks(), 3);
     EXPECT_EQ(w->uhr->picture(), on);
 }
 
@@ -449,18 +455,18 @@ TEST(Busy, NoButtonReactsWhileThePointerIsHiddenOrBusy) {
             const QPoint home = b->pos();
             const Options before = w->optionen();
             const Game& g = w->game();
-            const int stelle = g.stelle, status = g.status;
-            const bool antwort = g.antwort, bonus = g.bonus;
+            const int stelle = g.stelle(), status = g.status();
+            const bool antwort = g.antwort(), bonus = g.bonus();
             w->pointers().setOverride(busy);
             for (Qt::MouseButton mb : {Qt::LeftButton, Qt::RightButton}) {
                 QTest::mouseClick(b, mb);
                 w->input().ExecuteMethod(&w.form(), QString(name) + "MouseUp");
             }
             EXPECT_EQ(b->pos(), home);
-            EXPECT_EQ(g.stelle, stelle);
-            EXPECT_EQ(g.status, status);
-            EXPECT_EQ(g.antwort, antwort);
-            EXPECT_EQ(g.bonus, bonus);
+            EXPECT_EQ(g.stelle(), stelle);
+            EXPECT_EQ(g.status(), status);
+            EXPECT_EQ(g.antwort(), antwort);
+            EXPECT_EQ(g.bonus(), bonus);
             EXPECT_EQ(w->optionen().hell, before.hell);
             EXPECT_FALSE(w->rts->isHidden());
             EXPECT_TRUE(w->form3().isHidden());
@@ -483,7 +489,7 @@ TEST(Busy, NeitherTheBoardNorItsKeysTakeALineDuringTheComputersTurn) {
         int tries = 0;
         bool eventFilter(QObject* o, QEvent* e) override {
             TForm1& f = w->form();
-            if (e->type() != QEvent::ShowToParent || !f.game().computersTurn) return false;
+            if (e->type() != QEvent::ShowToParent || !f.game().computersTurn()) return false;
             ++tries;
             QTest::mousePress(static_cast<QWidget*>(o), Qt::LeftButton);
             QTest::keyPress(&f, Qt::Key_Return);
@@ -501,8 +507,8 @@ TEST(Busy, NeitherTheBoardNorItsKeysTakeALineDuringTheComputersTurn) {
     EXPECT_GT(presser.tries, 0);
     EXPECT_EQ(play::drawnLines(g), 2); // the player's line and the computer's, no more
     EXPECT_TRUE(w->form2().isHidden());
-    EXPECT_FALSE(g.computersTurn);
-    EXPECT_FALSE(g.inputLock);
+    EXPECT_FALSE(g.computersTurn());
+    EXPECT_FALSE(g.inputLock());
 }
 
 // --- Pressed look
@@ -518,10 +524,10 @@ TEST(PressedLook, OnlyTheButtonsOwnReleaseAfterItsPressTakesItBack) {
     QTest::mouseRelease(b, Qt::LeftButton);
     EXPECT_EQ(b->pos(), home);
     // The keyboard's press passes the main window: the button stays, the handler acts.
-    const bool bonus = w->game().bonus;
+    const bool bonus = w->game().bonus();
     w->input().ExecuteMethod(&w.form(), "bonusMouseUp");
     EXPECT_EQ(b->pos(), home);
-    EXPECT_NE(w->game().bonus, bonus);
+    EXPECT_NE(w->game().bonus(), bonus);
     // A press refused while the program is busy is not undone by the release that follows once
     // it is no longer busy: the button never creeps.
     w->pointers().setOverride(Cursor::hidden);
@@ -553,7 +559,7 @@ TEST(PressedLook, AGameStartedByMouseOrKeyboardLeavesStartInItsPlace) {
         TForm3& d = w->form3();
         w.pacer().onIdle = [&] {
             if (d.isHidden()) return;
-            w->game().lotteryCount = 10;
+            poke(w->game(), [&](quadrolix::GameState& st) { st.lotteryCount = 10; });
             d.stepping() ? d.Timerx() : d.Timer1Timer();
         };
         if (keyboard) {
@@ -576,25 +582,25 @@ TEST(Bonus, StarsOnShape5RaiseTheTotalAndComeOffAgain) {
     const QImage cell = picture("cll");
     auto starBoxes = [&] {
         std::vector<std::pair<int, int>> out;
-        for (int c = 0; c < g.board.columns(); ++c)
-            for (int r = 0; r < g.board.rows(); ++r)
-                if (g.board.isStarBox(c, r)) out.emplace_back(c, r);
+        for (int c = 0; c < g.board().columns(); ++c)
+            for (int r = 0; r < g.board().rows(); ++r)
+                if (g.board().isStarBox(c, r)) out.emplace_back(c, r);
         return out;
     };
     QTest::mouseClick(w->bonus, Qt::LeftButton);
     EXPECT_EQ(w.pacer().sleeps, std::vector<int>{80});
-    EXPECT_TRUE(g.bonus);
+    EXPECT_TRUE(g.bonus());
     EXPECT_TRUE(w->rts->isHidden());
     const auto first = starBoxes();
     ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(g.starCount, 2);
+    EXPECT_EQ(g.starCount(), 2);
     EXPECT_EQ(w->Label7->text(), "0 von 55");
     EXPECT_EQ(w->mindestens->text(), "mindestens 28");
     // Each star is the picture of bst, two pixels into its box.
     QImage img = w.grab();
     const QImage star = w->bst->picture();
     for (const auto& [c, r] : first) {
-        const int x = g.geometry.dotX(c) + 2, y = g.geometry.dotY(r) + 2;
+        const int x = g.geometry().dotX(c) + 2, y = g.geometry().dotY(r) + 2;
         int differ = 0, opaque = 0;
         for (int sy = 0; sy < star.height(); ++sy)
             for (int sx = 0; sx < star.width(); ++sx) {
@@ -608,23 +614,23 @@ TEST(Bonus, StarsOnShape5RaiseTheTotalAndComeOffAgain) {
     }
     // Off: every box shows the empty cell, the total is the box count again.
     QTest::mouseClick(w->bonus, Qt::LeftButton);
-    EXPECT_FALSE(g.bonus);
-    EXPECT_EQ(g.starCount, 0);
+    EXPECT_FALSE(g.bonus());
+    EXPECT_EQ(g.starCount(), 0);
     EXPECT_TRUE(starBoxes().empty());
     EXPECT_EQ(w->Label7->text(), "0 von 45");
     img = w.grab();
     for (const auto& [c, r] : first)
-        EXPECT_EQ(img.pixelColor(g.geometry.dotX(c) + 10, g.geometry.dotY(r) + 12),
+        EXPECT_EQ(img.pixelColor(g.geometry().dotX(c) + 10, g.geometry().dotY(r) + 12),
                   cell.pixelColor(10, 12));
-    EXPECT_EQ(img.pixelColor(g.geometry.dotX(3), g.geometry.dotY(2) + 10), gridColour(4));
+    EXPECT_EQ(img.pixelColor(g.geometry().dotX(3), g.geometry().dotY(2) + 10), gridColour(4));
     // On again: a new placement.
     QTest::mouseClick(w->bonus, Qt::LeftButton);
     EXPECT_EQ(starBoxes().size(), 2u);
     EXPECT_NE(starBoxes(), first);
     // A new shape switches them off.
     QTest::mouseClick(w->gtt, Qt::LeftButton);
-    EXPECT_FALSE(g.bonus);
-    EXPECT_EQ(g.starCount, 0);
+    EXPECT_FALSE(g.bonus());
+    EXPECT_EQ(g.starCount(), 0);
     EXPECT_TRUE(starBoxes().empty());
     EXPECT_EQ(w->Label7->text(), "0 von 147");
 }

@@ -1,5 +1,6 @@
 // The info button and the maker's page: the wait for the viewer, the message when the document
 // cannot be opened and the tool row without the button, the page from the portrait and label.
+#include "Poke.h"
 #include "WindowFixture.h"
 
 #include "Unit5.h"
@@ -8,6 +9,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using quadrolix::testsupport::poke;
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
@@ -119,7 +122,7 @@ TEST(InfoDocument, WhenItCannotBeOpenedTheMessageShowsAndTheButtonGoes) {
                                                               w->bonus, w->stat})
                 c->hide();
             w->abb->show();
-            w->game().lineDrawn = true;
+            poke(w->game(), [&](quadrolix::GameState& st) { st.lineDrawn = true; });
         }
         TForm5& m = *w->form5();
         bool shown = false;

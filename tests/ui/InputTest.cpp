@@ -2,6 +2,7 @@
 // hover counter, drawing a line by press and by key, the attention flash, the arrow keys, and
 // the keyboard's press of the picture button under the pointer.
 #include "PlayFixture.h"
+#include "Poke.h"
 
 #include "Colours.h"
 #include "Pictures.h"
@@ -29,8 +30,8 @@ struct PreviewRow {
 // The window with the player to move, as the lottery leaves it when the player begins.
 void playersTurn(TestWindow& w) {
     play::start(w, 10);
-    ASSERT_FALSE(w->game().inputLock);
-    ASSERT_FALSE(w->game().computersTurn);
+    ASSERT_FALSE(w->game().inputLock());
+    ASSERT_FALSE(w->game().computersTurn());
 }
 
 // Counts how often a control is shown.
@@ -91,9 +92,21 @@ TEST(Previews, NoneOverADrawnLineOrWhileTheBoardTakesNoLine) {
         std::function<void(TestWindow&)> make;
     };
     const Row rows[] = {
-        {"line already drawn", [](TestWindow& w) { w->game().board.drawVertical(3, 2); }},
-        {"board-input lock", [](TestWindow& w) { w->game().inputLock = true; }},
-        {"game finished", [](TestWindow& w) { w->game().gameFinished = true; }},
+        {"line already drawn",
+         [](TestWindow& w) {
+             quadrolix::testsupport::pokeBoard(w->game(),
+                                               [](quadrolix::Board& b) { b.drawVertical(3, 2); });
+         }},
+        {"board-input lock",
+         [](TestWindow& w) {
+             quadrolix::testsupport::poke(w->game(),
+                                          [](quadrolix::GameState& st) { st.inputLock = true; });
+         }},
+        {"game finished",
+         [](TestWindow& w) {
+             quadrolix::testsupport::poke(w->game(),
+                                          [](quadrolix::GameState& st) { st.gameFinished = true; });
+         }},
         {"pointer hidden", [](TestWindow& w) { w->pointers().setOverride(Cursor::hidden); }},
         {"computer thinking", [](TestWindow& w) { w->pointers().setOverride(Cursor::thinking); }},
         {"program inactive", [](TestWindow& w) { w->frame().mydeactivate(); }},
@@ -141,11 +154,11 @@ TEST(Previews, APressOrAKeyDrawsTheShownLineOnceAndNeverAgain) {
         EXPECT_EQ(play::drawnLines(g), 0);
         row.draw(w);
         const bool drawn =
-            row.vertical ? !g.board.isOpenVertical(3, 2) : !g.board.isOpenHorizontal(3, 2);
+            row.vertical ? !g.board().isOpenVertical(3, 2) : !g.board().isOpenHorizontal(3, 2);
         EXPECT_TRUE(drawn);
         // The computer answered and the player is to move again.
         EXPECT_EQ(play::drawnLines(g), 2);
-        EXPECT_FALSE(g.computersTurn);
+        EXPECT_FALSE(g.computersTurn());
         EXPECT_TRUE(preview->isHidden());
         // The same key, and a preview shown again over the drawn line, draw nothing more.
         row.draw(w);
@@ -320,12 +333,12 @@ TEST(Go, EnterPressesTheButtonUnderThePointerWithoutMovingIt) {
     // Over uhr: only its face is shown again; the setting changes on a press only.
     {
         TestWindow w;
-        const bool antwort = w->game().antwort;
+        const bool antwort = w->game().antwort();
         const QPoint home = w->uhr->pos();
         w->uhr->setPicture(QImage());
         QCursor::setPos(w->mapToGlobal(w->uhr->geometry().center()));
         QTest::keyRelease(&w.form(), Qt::Key_Space);
-        EXPECT_EQ(w->game().antwort, antwort);
+        EXPECT_EQ(w->game().antwort(), antwort);
         EXPECT_EQ(
             w->uhr->picture(),
             picture(antwort ? "uh1" : "uh2").convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -344,10 +357,10 @@ TEST(Go, EnterPressesTheButtonUnderThePointerWithoutMovingIt) {
 TEST(ExecuteMethod, NamesCompareWithoutCaseAndUnknownNamesDoNothing) {
     TestWindow w({.stelle = 3});
     w->input().ExecuteMethod(&w.form(), "GTTmouseUP");
-    EXPECT_EQ(w->game().stelle, 4);
+    EXPECT_EQ(w->game().stelle(), 4);
     w->input().ExecuteMethod(&w.form(), "gttMouseDown");
     w->input().ExecuteMethod(&w.form(), "nonsenseMouseUp");
-    EXPECT_EQ(w->game().stelle, 4);
+    EXPECT_EQ(w->game().stelle(), 4);
     // A handler registered later by another part of the window is reached the same way.
     int calls = 0;
     QObject* from = nullptr;

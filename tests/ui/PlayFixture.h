@@ -2,6 +2,7 @@
 // wait, pointer positions on the board's lines, and the lines a board holds.
 #pragma once
 
+#include "Poke.h"
 #include "WindowFixture.h"
 
 #include "Unit3.h"
@@ -18,7 +19,9 @@ inline void start(TestWindow& w, int count = 0) {
     bool first = true;
     w.pacer().onIdle = [&] {
         if (d.isHidden()) return;
-        if (first && count != 0) w->game().lotteryCount = count;
+        if (first && count != 0)
+            quadrolix::testsupport::poke(
+                w->game(), [&](quadrolix::GameState& st) { st.lotteryCount = count; });
         first = false;
         if (d.stepping())
             d.Timerx();
@@ -31,10 +34,10 @@ inline void start(TestWindow& w, int count = 0) {
 
 // The middle of vertical line (i, j) and of horizontal line (i, j), in window coordinates.
 inline QPoint vertical(const quadrolix::Game& g, int i, int j) {
-    return {g.geometry.dotX(i), g.geometry.dotY(j) + 12};
+    return {g.geometry().dotX(i), g.geometry().dotY(j) + 12};
 }
 inline QPoint horizontal(const quadrolix::Game& g, int i, int j) {
-    return {g.geometry.dotX(i) + 9, g.geometry.dotY(j)};
+    return {g.geometry().dotX(i) + 9, g.geometry().dotY(j)};
 }
 
 // The pointer comes onto the board at p from outside it: the first move is skipped, the
@@ -48,9 +51,9 @@ inline void hover(TestWindow& w, QPoint p) {
 // Inner lines drawn (the outline is not counted).
 inline int drawnLines(const quadrolix::Game& game) {
     int n = 0;
-    for (int c = 0; c < game.board.columns(); ++c)
-        for (int r = 0; r < game.board.rows(); ++r) {
-            const std::uint8_t s = game.board.side(c, r);
+    for (int c = 0; c < game.board().columns(); ++c)
+        for (int r = 0; r < game.board().rows(); ++r) {
+            const std::uint8_t s = game.board().side(c, r);
             n += (c > 0 && (s & quadrolix::kLeft)) + (r > 0 && (s & quadrolix::kTop));
         }
     return n;

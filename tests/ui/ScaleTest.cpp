@@ -3,9 +3,9 @@
 #include "WindowFixture.h"
 
 #include "Options.h"
-#include "PrivateHome.h"
 #include "Paint.h"
 #include "Pictures.h"
+#include "PrivateHome.h"
 #include "Unit2.h"
 
 #include <QApplication>
@@ -149,7 +149,7 @@ TEST(Scale2, ControlsStandWhereTheyStandAtScale1) {
 
 TEST(Scale2, GridLinesAreTwoDevicePixelsWideInTheirExactColour) {
     ScaledWindow w(3);
-    const Geometry& g = w->game().geometry;
+    const Geometry& g = w->game().geometry();
     const QImage img = w.grab();
     const QColor grid = gridColour(2);
     // An inner vertical grid line at logical x = dotX(5): device columns 2x and 2x + 1.
@@ -174,7 +174,7 @@ TEST(Scale2, GridLinesAreTwoDevicePixelsWideInTheirExactColour) {
 
 TEST(Scale2, PlayedLinesAndClaimedBoxesLandOnTheirDevicePixels) {
     ScaledWindow w(3);
-    const Geometry& g = w->game().geometry;
+    const Geometry& g = w->game().geometry();
     MainView& view = w->view();
     // A player's line is three logical pixels wide: six device rows of #00FF00.
     for (int d = -1; d <= 1; ++d)

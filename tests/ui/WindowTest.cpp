@@ -1,5 +1,6 @@
 // The main window as a person sees it: where every control stands, what the captions say, the
 // board's pixels, the idle animation, and what start-up and shutdown leave behind.
+#include "Poke.h"
 #include "WindowFixture.h"
 
 #include "Dialog.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using quadrolix::testsupport::poke;
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
@@ -193,7 +196,7 @@ TEST(Layout, LabelsHaveTheirFontsAndColours) {
 
 TEST(Captions, NameTheShapeAndItsBoxes) {
     TestWindow w({.stelle = 3});
-    const Geometry& g = w->game().geometry;
+    const Geometry& g = w->game().geometry();
     ASSERT_EQ(g.x0, 185);
     ASSERT_EQ(g.y0, 188);
     EXPECT_EQ(w->Label1->text(), "187 Felder");
@@ -267,15 +270,15 @@ TEST(Board, BrightnessSelectsTheGridColour) {
     for (int hell = 0; hell < 5; ++hell) {
         TestWindow w({.stelle = 5, .hell = hell});
         const QImage img = w.grab();
-        const Geometry& g = w->game().geometry;
+        const Geometry& g = w->game().geometry();
         EXPECT_EQ(img.pixelColor(g.dotX(3), g.dotY(2) + 10), gridColour(hell)) << hell;
     }
 }
 
 TEST(Board, OutlineBandOfShape9CoversTheGivenColumnsAndRows) {
     TestWindow w({.stelle = 9});
-    ASSERT_EQ(w->game().geometry.x0, 128);
-    ASSERT_EQ(w->game().geometry.y0, 164);
+    ASSERT_EQ(w->game().geometry().x0, 128);
+    ASSERT_EQ(w->game().geometry().y0, 164);
     const QImage img = w.grab();
     auto yellow = [&](int x, int y) { return img.pixelColor(x, y) == kYellow; };
     for (int x : {126, 127, 566, 567})
@@ -385,23 +388,27 @@ TEST(BoardInput, KursorMakesTheControlUnderThePointerLookAgain) {
 TEST(GameView, APlayersLineAndTheComputersAnswerReachTheBoard) {
     TestWindow w({.stelle = 5});
     Game& game = w->game();
-    const Geometry& g = game.geometry;
+    const Geometry& g = game.geometry();
     auto drawnLines = [&] {
         int n = 0;
-        for (int c = 0; c < game.board.columns(); ++c)
-            for (int r = 0; r < game.board.rows(); ++r) {
-                const std::uint8_t s = game.board.side(c, r);
+        for (int c = 0; c < game.board().columns(); ++c)
+            for (int r = 0; r < game.board().rows(); ++r) {
+                const std::uint8_t s = game.board().side(c, r);
                 n += (c > 0 && (s & kLeft)) + (r > 0 && (s & kTop));
             }
         return n;
     };
     ASSERT_EQ(drawnLines(), 0);
-    game.inputLock = false;
-    game.computersTurn = true; // the lottery's last flip left it here: the player moves
+    poke(game, [&](quadrolix::GameState& st) {
+        st.inputLock = false;
+        st.computersTurn = true; // the lottery's last flip left it here: the player moves
+    });
     game.wechsel();
-    game.inputLock = false;
-    game.selI = 3;
-    game.selJ = 2;
+    poke(game, [&](quadrolix::GameState& st) {
+        st.inputLock = false;
+        st.selI = 3;
+        st.selJ = 2;
+    });
     w->senk->move(g.dotX(3) - 2, g.dotY(2) + 1);
     w->senk->show();
     game.smd();
@@ -412,12 +419,12 @@ TEST(GameView, APlayersLineAndTheComputersAnswerReachTheBoard) {
         for (int y : {g.dotY(2) + 1, g.dotY(2) + 12, g.dotY(2) + 23})
             EXPECT_EQ(img.pixelColor(g.dotX(3) + dx, y).name(), "#00ff00") << dx << "," << y;
     int red = 0;
-    for (int y = g.y0; y <= g.dotY(game.board.rows()); ++y)
-        for (int x = g.x0; x <= g.dotX(game.board.columns()); ++x)
+    for (int y = g.y0; y <= g.dotY(game.board().rows()); ++y)
+        for (int x = g.x0; x <= g.dotX(game.board().columns()); ++x)
             red += img.pixelColor(x, y) == QColor(0xF5, 0x00, 0x00);
     EXPECT_GE(red, 3 * 18);
     // The player is to move again: the name plate highlighted, the board open, abort offered.
-    EXPECT_FALSE(game.computersTurn);
+    EXPECT_FALSE(game.computersTurn());
     EXPECT_FALSE(w->Label5->transparent());
     EXPECT_TRUE(w->Label6->transparent());
     EXPECT_TRUE(w->senk->isHidden());
@@ -470,8 +477,10 @@ TEST(Shutdown, WritesTheOptionsAndDeletesExactlyThePointerFilesItWrote) {
     QFile other(w.tempFolder() + "/other.txt");
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
-    w->game().status = 1;
-    w->game().antwort = false;
+    poke(w->game(), [&](quadrolix::GameState& st) {
+        st.status = 1;
+        st.antwort = false;
+    });
     QFile::remove(w.settingsPath());
     const QString settings = w.settingsPath();
     w.close();
@@ -493,14 +502,14 @@ TEST(Startup, WithoutASettingsFileTheDefaultsHold) {
     EXPECT_EQ(w->Label10->text(), "4. von 10");
     EXPECT_EQ(w->Label13->text(), "Exakt");
     EXPECT_EQ(w->optionen().hell, 2);
-    EXPECT_TRUE(w->game().antwort);
+    EXPECT_TRUE(w->game().antwort());
     EXPECT_EQ(w->uhr->picture(),
               picture("uh1").convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(Startup, StoredOptionsOutOfRangeFallBackToTheirDefaults) {
     TestWindow w({.stelle = 12, .hell = 9});
-    EXPECT_EQ(w->game().stelle, 3);
+    EXPECT_EQ(w->game().stelle(), 3);
     EXPECT_EQ(w->Label10->text(), "4. von 10");
     EXPECT_EQ(w->optionen().hell, 2);
 }
