@@ -8,6 +8,7 @@
 #include "SettingsFile.h"
 #include "Unit1.h"
 #include "Unit5.h"
+#include "WaylandModule.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -54,6 +56,12 @@ int main(int argc, char** argv) {
     using namespace quadrolix;
     // X11 where the desktop offers it: the program places its windows and moves the pointer.
     platform::selectPlatform();
+    // On Wayland without an X server Qt needs its Wayland module. Without it the program cannot
+    // show a window at all, so this once it says on the terminal what is missing, and ends.
+    if (const auto missing = missingWaylandModule()) {
+        std::fprintf(stderr, "%s\n", missing->toLocal8Bit().constData());
+        return 1;
+    }
     // A copy that finds the lock taken only wakes the running one: no window, no file.
     platform::SingleInstance instance;
     if (!instance.tryLock()) {
