@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, &form, [&form, notice] {
                 ui::TForm5& message = *form.form5();
                 message.melden(notice->first, ui::kErrorTop, notice->second, true);
-                message.zeigen();
+                message.showOverMainWindow();
                 if (message.waitWhileVisible()) form.pointers().setOverride(Cursor::standard);
             });
         rc = app.exec();

@@ -7,7 +7,9 @@
 #include "Paint.h"
 #include "Unit1.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace quadrolix::ui {
 
@@ -48,15 +50,31 @@ void TForm5::rahmen(bool active) {
 }
 
 void TForm5::melden(const QString& line1, int top, const QString& line2, bool title) {
+    // Each message is a dialog of its own again, placed by the dialog-centring flag.
+    m_overMain = false;
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     Label1->setText(line1);
     Label1->move(Label1->x(), top);
     Label2->setText(line2);
     Label3->setVisible(title);
 }
 
+void TForm5::showOverMainWindow() {
+    m_overMain = true;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::ToolTip);
+    zeigen();
+}
+
 void TForm5::FormShow() {
     main().game().l5();
-    if (main().frame().dialogCentring())
+    if (m_overMain && main().windowHandle()) {
+        // Where the window system has the main window: on X11 where it is on the screen, on
+        // Wayland at the origin of its own surface, which its popups are placed against.
+        const QRect r = main().windowHandle()->frameGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    } else if (main().frame().dialogCentring())
         centreOver(&main());
     else
         centreOnScreen();

@@ -27,6 +27,11 @@ public:
     // The lines are centred and the second put under the first when the dialog shows.
     void melden(const QString& line1, int top, const QString& line2, bool title);
 
+    // Shows the message set last centred over the main window, which is on the screen: on
+    // Wayland too, where the compositor puts a program's windows where it likes and only a
+    // popup stands where its program puts it, over its parent window.
+    void showOverMainWindow();
+
     Label* Label3; // the title "Quadrolix"
     Label* Label1; // first line
     Label* Label2; // second line
@@ -37,6 +42,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool m_overMain = false; // this showing is centred over the main window
     void FormClose() override;
     // Enter closes the message; no other key does, Esc included.
     void FormKeyUp(QKeyEvent* e) override;
