@@ -42,10 +42,12 @@ public:
 
 protected:
     void FormShow() override;
-    bool m_overMain = false; // this showing is centred over the main window
     void FormClose() override;
     // Enter closes the message; no other key does, Esc included.
     void FormKeyUp(QKeyEvent* e) override;
+
+private:
+    bool m_overMain = false; // this showing is centred over the main window
 };
 
 } // namespace quadrolix::ui
