@@ -9,6 +9,7 @@
 #include "SettingsFile.h"
 #include "Unit1.h"
 #include "Unit5.h"
+#include "WaylandModule.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -55,6 +57,12 @@ int main(int argc, char** argv) {
     using namespace quadrolix;
     // X11 where the desktop offers it: the program places its windows and moves the pointer.
     platform::selectPlatform();
+    // On Wayland without an X server Qt needs its Wayland module. Without it the program cannot
+    // show a window at all, so this once it says on the terminal what is missing, and ends.
+    if (const auto missing = missingWaylandModule()) {
+        std::fprintf(stderr, "%s\n", missing->toLocal8Bit().constData());
+        return 1;
+    }
     // A copy that finds the lock taken only wakes the running one: no window, no file. It waits
     // for the running copy's answer, and for a copy that is ending, for its lock.
     platform::SingleInstance instance;
@@ -108,7 +116,8 @@ int main(int argc, char** argv) {
         form.zeigen();
         // On a Wayland desktop without X11 the program says once what it cannot do there.
         if (const auto notice = platform::waylandNotice(QGuiApplication::platformName()))
-            QTimer::singleShot(0, &form, [&form, notice] { form.notice(notice->first, notice->second); });
+            QTimer::singleShot(0, &form,
+                               [&form, notice] { form.notice(notice->first, notice->second); });
         rc = app.exec();
         form.setTerminating();
         instance.stopListening();

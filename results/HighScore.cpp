@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "Scrambler.h"
 
@@ -13,9 +14,20 @@ std::u16string toU16(long long number) {
     return std::u16string(s.begin(), s.end());
 }
 
+namespace {
+// The pieces one after the other. (Written as "text" + string, g++ 12 at -O3 warns of an
+// overlapping copy that cannot happen, -Wrestrict's known false alarm on inlined string code.)
+std::u16string joined(std::initializer_list<std::u16string_view> pieces) {
+    std::u16string out;
+    for (std::u16string_view piece : pieces)
+        out += piece;
+    return out;
+}
+} // namespace
+
 std::u16string myformat2(int place) {
     if (place >= 10) return u"10. ";
-    return u"\u00A0" + toU16(place) + u". ";
+    return joined({u"\u00A0", toU16(place), u". "});
 }
 
 std::u16string emptyLine(int place) {
@@ -43,7 +55,7 @@ std::u16string listSection(std::u16string_view mode, int boxCount) {
 }
 
 std::u16string listKey(int index) {
-    return u"L" + toU16(index);
+    return joined({u"L", toU16(index)});
 }
 
 std::u16string scoreText(std::uint16_t points) {
@@ -138,7 +150,7 @@ Rgb listLineColour(int line) {
 
 std::u16string notPlacedText(std::uint16_t points) {
     if (points == 0) return u" 0  wird nicht eingetragen. ";
-    return u" " + toU16(points) + u"  reicht nicht f\u00FCr die Liste. ";
+    return joined({u" ", toU16(points), u"  reicht nicht f\u00FCr die Liste. "});
 }
 
 std::u16string label11Text(std::uint16_t playerPoints, std::uint16_t computerPoints) {

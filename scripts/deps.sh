@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages of scripts/packages.txt: `deps.sh play` those the game
 # needs, `deps.sh test` those and the test tools. Root installs directly, anyone else through
-# sudo; without sudo it stops at once and says what to install and how.
+# sudo; without sudo, or when sudo says no, it stops and says what to install and how.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 want=${1:-test}
@@ -32,15 +32,26 @@ for p in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null 2>&1; then
-    cat >&2 <<MSG
+# What to do instead, for the one who has root, after the reason it was not done here.
+as_root_hint() { # reason
+  cat >&2 <<MSG
 These Debian packages are missing: ${missing[*]}
-There is no sudo here, so they cannot be installed for you. As root, run:
+$1 As root, run:
   apt-get update && apt-get install --no-install-recommends ${missing[*]}
 (for example through: su -c '...'), then start this command again.
 MSG
+}
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    as_root_hint "There is no sudo here, so they cannot be installed for you."
+    exit 1
+  fi
+  # Whether sudo lets this user in at all (it asks for the password once, and says so itself
+  # when the answer is no); the hint then follows its words.
+  if ! sudo -v; then
+    as_root_hint "sudo did not let you install them."
     exit 1
   fi
   as_root=(sudo)

@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-play"
 "$top/scripts/deps.sh" play
-QUADROLIX_BUILD_DIR="$build" QUADROLIX_TARGET=quadrolix "$top/scripts/build.sh" \
+QUADROLIX_BUILD_DIR="$build" QUADROLIX_TARGET=game "$top/scripts/build.sh" \
   -DQUADROLIX_TESTS=OFF -DQUADROLIX_BENCH=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: start this from a desktop session." >&2

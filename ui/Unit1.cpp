@@ -320,6 +320,7 @@ void TForm1::abfang() {
 void TForm1::notice(const QString& line1, const QString& line2) {
     TForm5& message = *form5();
     message.melden(line1, kErrorTop, line2, true);
+    message.overMainWindow();
     if (m_questions.ask(message)) m_pointers.setOverride(Cursor::standard);
 }
 

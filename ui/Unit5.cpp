@@ -8,7 +8,9 @@
 #include "Paint.h"
 #include "Pointers.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace quadrolix::ui {
 
@@ -49,15 +51,31 @@ void TForm5::rahmen(bool active) {
 }
 
 void TForm5::melden(const QString& line1, int top, const QString& line2, bool title) {
+    // Each message is a dialog of its own again, placed by the dialog-centring flag.
+    m_overMain = false;
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     Label1->setText(line1);
     Label1->move(Label1->x(), top);
     Label2->setText(line2);
     Label3->setVisible(title);
 }
 
+void TForm5::overMainWindow() {
+    m_overMain = true;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::ToolTip);
+}
+
 void TForm5::FormShow() {
     m_needs.l5();
-    if (m_needs.centreOnMainWindow())
+    QWidget& main = host().mainWindow();
+    if (m_overMain && main.windowHandle()) {
+        // Where the window system has the main window: on X11 where it is on the screen, on
+        // Wayland at the origin of its own surface, which its popups are placed against.
+        const QRect r = main.windowHandle()->frameGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    } else if (m_needs.centreOnMainWindow())
         centreOver(&host().mainWindow());
     else
         centreOnScreen();

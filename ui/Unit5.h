@@ -40,6 +40,11 @@ public:
     // The lines are centred and the second put under the first when the dialog shows.
     void melden(const QString& line1, int top, const QString& line2, bool title);
 
+    // The message set last is to stand centred over the main window, which is on the screen:
+    // on Wayland too, where the compositor puts a program's windows where it likes and only a
+    // popup stands where its program puts it, over its parent window.
+    void overMainWindow();
+
     Label* Label3; // the title "Quadrolix"
     Label* Label1; // first line
     Label* Label2; // second line
@@ -53,6 +58,7 @@ protected:
 
 private:
     Host& m_needs;
+    bool m_overMain = false; // this showing is centred over the main window
 };
 
 } // namespace quadrolix::ui

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,29 @@ TEST(Message, LayoutOfItsTwoUses) {
     }
     EXPECT_EQ(kErrorLine1, "Es ist ein unerwarteter Fehler aufgetreten!");
     EXPECT_EQ(kErrorLine2, "Das Programm muss leider beendet werden.");
+}
+
+// The notice the program gives on Wayland stands centred over the main window, wherever that
+// is; the next message goes back to its own place, the screen's centre.
+TEST(Message, ANoticeOverTheMainWindowStandsCentredOnIt) {
+    TestWindow w;
+    w->zeigen();
+    w->move(30, 40);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
+    QTest::qWait(50);
+    const QRect main = w->windowHandle()->frameGeometry();
+    TForm5& m = *w->form5();
+    m.melden("Wayland: Fenster platzieren", kErrorTop, "gehen nicht.", true);
+    m.overMainWindow();
+    m.zeigen();
+    EXPECT_EQ(m.geometry().center(), main.center()) << "main window at " << main.x() << ","
+                                                    << main.y();
+    m.schliessen();
+    m.melden(kErrorLine1, kErrorTop, kErrorLine2, true);
+    m.zeigen();
+    const QRect screen = w->screen()->geometry();
+    EXPECT_EQ(m.geometry().center(), screen.center());
+    m.schliessen();
 }
 
 TEST(Message, EnterClosesItAndNoOtherKeyDoes) {
