@@ -8,6 +8,7 @@
 #include "Pointers.h"
 #include "WindowDrag.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -62,6 +63,15 @@ void Dialog::zeigen() {
     FormShow();
     show();
     bringToFront();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent opened(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&opened);
+    }
+}
+
+void Dialog::describe(const QString& title, const QString& text) {
+    if (accessibleName() != title) setAccessibleName(title);
+    if (accessibleDescription() != text) setAccessibleDescription(text);
 }
 
 void Dialog::schliessen() {

@@ -145,6 +145,9 @@ public:
     bool overlayShown() const;
     // A press on the overlay.
     void onOverlayPress(std::function<void()> press);
+    // The board's description for a screen reader, brought up to date: whose turn it is, the
+    // free boxes, the line under the pointer, the computer's last line.
+    void describeBoard();
 
     // --- GameView --------------------------------------------------------------------------
     void paintLine(int x1, int y1, int x2, int y2, Rgb colour) override;
@@ -215,6 +218,10 @@ private:
     QRegion m_bandRegion;      // its pixels, for repainting
     QColor m_outline;
     QColor m_activeOutline;
+    // The marker of the computer's last line: where it stands and along which way.
+    QPoint m_marker;
+    bool m_markerHorizontal = false;
+    bool m_markerPlaced = false;
 
     // The winner's star ring: the two star pictures, loaded once, and the board picture under
     // the ring, kept to put back.
