@@ -50,11 +50,21 @@ private:
 QAccessibleInterface* faceOf(const QString&, QObject* object) {
     if (auto* c = qobject_cast<PictureControl*>(object)) return new ControlFace(c);
     // The small windows are dialogs: their name is their title, their description their text.
-    if (auto* d = qobject_cast<Dialog*>(object)) return new QAccessibleWidget(d, QAccessible::Dialog);
+    if (auto* d = qobject_cast<Dialog*>(object))
+        return new QAccessibleWidget(d, QAccessible::Dialog);
+    // The main window is the program's frame.
+    if (object->objectName() == QLatin1String("Form1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
+
+void renewAccessibleFace(QObject* window) {
+    installAccessibleFaces();
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
 
 void installAccessibleFaces() {
     static const bool installed = [] {

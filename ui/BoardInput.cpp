@@ -19,7 +19,10 @@ namespace quadrolix::ui {
 BoardInput::Host::~Host() = default;
 
 BoardInput::BoardInput(Host& host, ToolButtons& tools, Picture* senk, Picture* waag)
-    : m_host(host), m_tools(tools), m_senk(senk), m_waag(waag) {}
+    : m_host(host), m_tools(tools), m_senk(senk), m_waag(waag) {
+    m_senk->setAccessibleName(QStringLiteral("Vorschau einer senkrechten Linie"));
+    m_waag->setAccessibleName(QStringLiteral("Vorschau einer waagrechten Linie"));
+}
 
 void BoardInput::wire() {
     for (Picture* p : {m_senk, m_waag}) {
@@ -41,8 +44,8 @@ void BoardInput::zieh(bool vertical) {
     // Only a visible preview over an open line, while the board takes lines and no dialog
     // covers the window: a line is never drawn twice, on the outline or during a question.
     Picture* preview = vertical ? m_senk : m_waag;
-    if (preview->isHidden() || m_host.pointers().busy() || m_host.overlayShown() ||
-        g.inputLock() || g.gameFinished())
+    if (preview->isHidden() || m_host.pointers().busy() || m_host.overlayShown() || g.inputLock() ||
+        g.gameFinished())
         return;
     const bool open = vertical ? g.board().isOpenVertical(g.selI(), g.selJ())
                                : g.board().isOpenHorizontal(g.selI(), g.selJ());

@@ -1,9 +1,9 @@
 // The windows' building blocks.
 #include "Controls.h"
 
+#include "Accessible.h"
 #include "Paint.h"
 #include "Pictures.h"
-#include "Accessible.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -65,7 +65,6 @@ void Surface::paintEvent(QPaintEvent* e) {
     if (devicePixelRatioF() != s) p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(r), m_canvas, QRectF(QRect(r.topLeft() * s, r.size() * s)));
 }
-
 
 Label::Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
              QColor colour)
@@ -143,8 +142,8 @@ void Label::paintEvent(QPaintEvent*) {
         p.drawText(QPoint(0, QFontMetrics(font()).ascent()), m_text);
 }
 
-
-Picture::Picture(QWidget* parent, const QString& name, const QImage& picture) : PictureControl(parent) {
+Picture::Picture(QWidget* parent, const QString& name, const QImage& picture)
+    : PictureControl(parent) {
     setObjectName(name);
     setMouseTracking(true);
     setPicture(picture);
@@ -187,6 +186,5 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, m_picture);
 }
-
 
 } // namespace quadrolix::ui

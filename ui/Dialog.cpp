@@ -1,6 +1,7 @@
 // The base of the five small dialogs.
 #include "Dialog.h"
 
+#include "Accessible.h"
 #include "Durations.h"
 #include "Pacer.h"
 #include "Paint.h"
@@ -8,7 +9,6 @@
 #include "Pointers.h"
 #include "WindowDrag.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -34,6 +34,7 @@ Dialog::Dialog(DialogHost& host, const QString& name, QSize size, QColor colour,
     hintergrund(Image1->canvas(), m_tile);
     dragBy(Image1);
     host.pointers().apply(this, Cursor::normal);
+    renewAccessibleFace(this);
 }
 
 Dialog::~Dialog() {
@@ -63,10 +64,6 @@ void Dialog::zeigen() {
     FormShow();
     show();
     bringToFront();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent opened(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&opened);
-    }
 }
 
 void Dialog::describe(const QString& title, const QString& text) {

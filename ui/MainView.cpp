@@ -83,10 +83,10 @@ QString lineText(bool vertical, int i, int j) {
 void MainView::describeBoard() {
     const Game& g = m_host.game();
     QStringList parts;
-    if (g.gameFinished())
-        parts << QStringLiteral("Das Spiel ist zu Ende");
-    else if (m_tools.startShown())
+    if (m_tools.startShown())
         parts << QStringLiteral("Kein Spiel läuft");
+    else if (g.gameFinished())
+        parts << QStringLiteral("Das Spiel ist zu Ende");
     else if (g.computersTurn())
         parts << QStringLiteral("Der Computer ist am Zug");
     else
@@ -95,7 +95,7 @@ void MainView::describeBoard() {
                  .arg(g.board().boxCount() - g.claimed())
                  .arg(g.board().boxCount());
     for (bool vertical : {true, false})
-        if (m_input.preview(vertical)->isVisible())
+        if (!m_input.preview(vertical)->isHidden())
             parts << QStringLiteral("Unter dem Zeiger: ") + lineText(vertical, g.selI(), g.selJ()) +
                          QStringLiteral(", frei");
     if (m_markerPlaced && !m_tools.startShown()) {
@@ -147,8 +147,8 @@ void MainView::hellgitt() {
     const Geometry& g = game.geometry();
     ui::hellgitt(m_c.Image1->canvas(), game.board(), g, gridColour(m_host.hell()));
     // The grid lines lie on the board's dots, the last column's and row's included.
-    m_c.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)), QPoint(g.dotX(game.board().columns()),
-                                                                     g.dotY(game.board().rows()))));
+    m_c.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)),
+                             QPoint(g.dotX(game.board().columns()), g.dotY(game.board().rows()))));
 }
 
 // --- The side panel ------------------------------------------------------------------------
@@ -282,7 +282,7 @@ void MainView::paintBoard() {
 void MainView::paintLine(int x1, int y1, int x2, int y2, Rgb colour) {
     line(m_c.Image1->canvas(), x1, y1, x2, y2, rgb(colour));
     m_c.Image1->update(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                                QPoint(std::max(x1, x2), std::max(y1, y2))));
+                             QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
 void MainView::paintBox(int x, int y, BoxPicture p) {
@@ -358,8 +358,8 @@ void MainView::setLabelOpaque(NameLabel label, bool opaque) {
     Label* l = nameLabel(label);
     l->setTransparent(!opaque);
     // The highlighted name is the side that moves.
-    const QString side = label == NameLabel::Label5 ? QStringLiteral("Spieler")
-                                                    : QStringLiteral("Computer");
+    const QString side =
+        label == NameLabel::Label5 ? QStringLiteral("Spieler") : QStringLiteral("Computer");
     l->setAccessibleName(opaque ? side + QStringLiteral(", am Zug") : side);
     describeBoard();
 }

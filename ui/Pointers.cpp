@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 namespace quadrolix::ui {
 

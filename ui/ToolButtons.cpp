@@ -1,12 +1,12 @@
 // The main window's picture buttons and the life of a game they drive.
 #include "ToolButtons.h"
 
+#include "Board.h"
 #include "BonusStars.h"
 #include "Colours.h"
 #include "Controls.h"
 #include "Durations.h"
 #include "Fonts.h"
-#include "Board.h"
 #include "Game.h"
 #include "OptionCycle.h"
 #include "Paint.h"
@@ -77,12 +77,13 @@ void ToolButtons::wire() {
     m_buttons.wire(m_p.stat, leftOrRight, own(&ToolButtons::statMouseUp));
     m_buttons.wire(m_p.helli, leftOrRight, own(&ToolButtons::helliMouseUp));
     // The new delay setting holds from the press on, blink counts included.
-    m_buttons.wire(m_p.uhr, left, own(&ToolButtons::uhrMouseUp),
-                   [this](QObject*, Qt::MouseButton) { m_host.game().toggleAntwort(); });
+    m_buttons.wire(m_p.uhr, left, own(&ToolButtons::uhrMouseUp), [this](QObject*, Qt::MouseButton) {
+        m_host.game().toggleAntwort();
+        nameButtons();
+    });
     m_buttons.wire(m_p.min, left, [&h](QObject* s, Qt::MouseButton b) { h.minMouseUp(s, b); });
     m_buttons.wire(m_p.aus, left, [&h](QObject* s, Qt::MouseButton b) { h.ausMouseUp(s, b); });
-    m_buttons.wire(m_p.frage, left,
-                   [&h](QObject* s, Qt::MouseButton b) { h.frageMouseUp(s, b); });
+    m_buttons.wire(m_p.frage, left, [&h](QObject* s, Qt::MouseButton b) { h.frageMouseUp(s, b); });
     m_buttons.wire(m_p.best, left, [&h](QObject* s, Qt::MouseButton b) { h.bestMouseUp(s, b); });
     nameButtons();
 }
@@ -107,9 +108,12 @@ void ToolButtons::nameButtons() {
                       .arg(QString::fromUtf8(shapeName.data(), qsizetype(shapeName.size())))},
         {m_p.stat, QStringLiteral("Computer-Modus: ") +
                        QString::fromLatin1(kModeNames[std::clamp(g.status(), 0, 2)])},
-        {m_p.helli, QStringLiteral("Gitter-Helligkeit %1 von 5").arg(std::clamp(m_host.hell(), 0, 4) + 1)},
-        {m_p.uhr, g.antwort() ? QStringLiteral("Verzögerung ein") : QStringLiteral("Verzögerung aus")},
-        {m_p.bonus, g.bonus() ? QStringLiteral("Bonus-Sterne ein") : QStringLiteral("Bonus-Sterne aus")},
+        {m_p.helli,
+         QStringLiteral("Gitter-Helligkeit %1 von 5").arg(std::clamp(m_host.hell(), 0, 4) + 1)},
+        {m_p.uhr,
+         g.antwort() ? QStringLiteral("Verzögerung ein") : QStringLiteral("Verzögerung aus")},
+        {m_p.bonus,
+         g.bonus() ? QStringLiteral("Bonus-Sterne ein") : QStringLiteral("Bonus-Sterne aus")},
         {m_p.best, QStringLiteral("Bestenliste")},
         {m_p.frage, QStringLiteral("Info")},
         {m_p.min, QStringLiteral("Minimieren")},
@@ -427,10 +431,11 @@ void ToolButtons::hideToolButton(ToolButton button) {
 }
 
 void ToolButtons::showIdle(bool infoDocument) {
-    for (Picture* w : {m_p.uhr, m_p.helli, m_p.gtt, m_p.bonus, m_p.stat, m_p.best, m_p.start,
-                       m_p.unt, m_p.rts})
+    for (Picture* w :
+         {m_p.uhr, m_p.helli, m_p.gtt, m_p.bonus, m_p.stat, m_p.best, m_p.start, m_p.unt, m_p.rts})
         w->show();
     m_p.frage->setVisible(infoDocument);
+    nameButtons(); // the stars are off after a game
 }
 
 void ToolButtons::hideAbortAndReplay() {

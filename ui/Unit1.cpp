@@ -2,6 +2,7 @@
 // and what the window's parts ask of it.
 #include "Unit1.h"
 
+#include "Accessible.h"
 #include "Colours.h"
 #include "Controls.h"
 #include "Desktop.h"
@@ -39,6 +40,10 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
       m_pacer(m_env.pacer ? *m_env.pacer : m_windowPacer),
       m_questions(m_env.dialogWait ? *m_env.dialogWait : m_eventLoopWait) {
     setObjectName(QStringLiteral("Form1"));
+    // Its caption ends in a no-break space (a second start finds it by that); read aloud it is
+    // the program's name.
+    setAccessibleName(kAppTitle);
+    renewAccessibleFace(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     const Made made = createControls();
@@ -59,9 +64,9 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
              made.view.Label9, made.view.Label10, made.view.Label11, made.view.Label12,
              made.view.Label13, made.view.Label14, made.view.Label15, made.view.Label16,
              made.view.Label17}) {
-        connect(c, &PictureControl::mousePressed, this, [this](Qt::MouseButton b, QPoint p, QPoint s) {
-            m_input->Image1MouseDown(b, p, s);
-        });
+        connect(
+            c, &PictureControl::mousePressed, this,
+            [this](Qt::MouseButton b, QPoint p, QPoint s) { m_input->Image1MouseDown(b, p, s); });
         connect(c, &PictureControl::mouseMoved, this,
                 [this](QPoint p, QPoint s) { m_input->Image1MouseMove(p, s); });
         connect(c, &PictureControl::mouseReleased, this,

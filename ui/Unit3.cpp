@@ -85,8 +85,9 @@ void TForm3::Timerx() {
     if (g.lotteryCount() > 0) return;
     m_timer->stop();
     // The outcome, as the highlighted name shows it.
-    describe(QStringLiteral("Wer beginnt?"), g.computersTurn() ? QStringLiteral("Sie beginnen.")
-                                                                : QStringLiteral("Der Computer beginnt."));
+    describe(QStringLiteral("Wer beginnt?"), g.computersTurn()
+                                                 ? QStringLiteral("Sie beginnen.")
+                                                 : QStringLiteral("Der Computer beginnt."));
     Pacer& pacer = host().pacer();
     pacer.sleep(ms::kLotteryClose);
     if (pacer.terminating()) {

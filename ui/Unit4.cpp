@@ -79,7 +79,8 @@ void TForm4::FormShow() {
     describe(Label3->text(), QStringLiteral("Spieler %1 Punkte, Computer %2 Punkte.")
                                  .arg(g.playerPoints())
                                  .arg(g.computerPoints()));
-    Image2->setAccessibleName(won ? QStringLiteral("Sieger: Spieler") : QStringLiteral("Sieger: Computer"));
+    Image2->setAccessibleName(won ? QStringLiteral("Sieger: Spieler")
+                                  : QStringLiteral("Sieger: Computer"));
     Label3->move((width() - Label3->width()) / 2, Label3->y());
     Image2->move((width() - Image2->width()) / 2, Image2->y());
 }

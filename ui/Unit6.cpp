@@ -323,8 +323,8 @@ void TForm6::FormShow() {
     setFocusProxy(entry ? Edit1 : nullptr);
     // What a screen reader says as the list opens: the place and the request, or why the score
     // does not enter, or the list it is.
-    const QString list = QStringLiteral("%1, %2, Modus %3")
-                             .arg(Label6->text(), Label4->text(), Label5->text());
+    const QString list =
+        QStringLiteral("%1, %2, Modus %3").arg(Label6->text(), Label4->text(), Label5->text());
     if (entry)
         describe(Label3->text(), QStringLiteral("Platz %1 mit %2 Punkten. %3 %4")
                                      .arg(m_entryLine + 1)
