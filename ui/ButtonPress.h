@@ -46,7 +46,6 @@ public:
 
     // Puts a pressed button back in its place now, whatever its release will do.
     void putBack(QWidget* button);
-    bool isPressed(const QWidget* button) const { return m_pressed.count(button) != 0; }
 
 private:
     void press(Picture* button, Qt::MouseButton mouseButton);

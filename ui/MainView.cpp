@@ -137,7 +137,6 @@ void MainView::graurand(bool active) {
 void MainView::aussen(QColor c) {
     // The outline bits of every shape, the cross included, are in the side bytes from the
     // board's reset on; painting the band is all that is left to do here.
-    m_outline = c;
     paintBand(m_c.Image1->canvas(), m_band, c);
     m_c.Image1->update(m_bandRegion);
 }

@@ -104,17 +104,12 @@ public:
     // The empty-box picture "cll", loaded at start-up and freed at shutdown.
     void loadCell();
     void freeCell();
-    const QImage& zelle() const { return m_cell; }
     // Tiles the picture hf over the board picture.
     void hintergrund(const QString& hf);
     // The main window's frame on its board picture, active or inactive colours.
     void graurand(bool active);
     // Redraws the board's outline band in this colour.
     void aussen(QColor c);
-    QColor outlineColour() const { return m_outline; }
-    // The colour the outline has while the program is active: yellow, or after a game has
-    // ended the winner's colour until the next fresh board.
-    QColor activeOutline() const { return m_activeOutline; }
     // The grid lines in the current brightness.
     void hellgitt();
 
@@ -216,7 +211,8 @@ private:
     QImage m_cell;             // "cll", the empty-box picture
     std::vector<QRect> m_band; // the outline band of the current board
     QRegion m_bandRegion;      // its pixels, for repainting
-    QColor m_outline;
+    // The colour the outline has while the program is active: yellow, or after a game has
+    // ended the winner's colour until the next fresh board.
     QColor m_activeOutline;
     // The marker of the computer's last line: where it stands and along which way.
     QPoint m_marker;

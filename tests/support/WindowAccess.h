@@ -108,7 +108,11 @@ struct TForm1Access {
     QString eiPath() const { return form.m_eiPath; }
     QString uhPath() const { return form.m_uhPath; }
     void bestMouseUp(QObject* sender, Qt::MouseButton b) { form.bestMouseUp(sender, b); }
-    const QImage& zelle() { return form.m_view->zelle(); }
+    // The board's outline as it is painted: a pixel of its band, left of the board.
+    QColor outline() {
+        const Geometry& g = game().geometry();
+        return Image1->canvas().pixelColor(g.x0 - 1, g.y0 + 50);
+    }
     Dialog* resultDialog() { return form.m_form4; }
     Dialog* highScoreDialog() { return form.m_form6; }
 
