@@ -78,10 +78,18 @@ void BoardInput::zieh(bool vertical) {
 bool BoardInput::blitz(int x, int y) {
     TForm1& f = m_form;
     if (f.start->isHidden() || !drin(x, y)) return false;
+    // A press or key that comes while the star is up is answered by that flash. Flashed one
+    // after the other, presses faster than one per flash would pile up behind each other,
+    // and the program would answer its close button only after working them all off.
+    if (m_flashing) return true;
+    m_flashing = true;
     f.aufmerk->show();
     f.pacer().pump();
     f.pacer().sleep(ms::kAttentionFlash);
     f.aufmerk->hide();
+    // What came during the flash waited for its end (input waits while the program sleeps).
+    f.pacer().pump();
+    m_flashing = false;
     return true;
 }
 
@@ -132,8 +140,9 @@ void BoardInput::Image1MouseMove(QPoint pos) {
 }
 
 void BoardInput::Image1MouseUp(Qt::MouseButton, QPoint) {
-    if (m_form.pointers().busy()) return;
-    // Any button ends a drag.
+    // Any button ends a drag, also while the program is busy: a press just before a busy
+    // sequence (the computer's turn after the player's line) must not leave the window
+    // following the pointer once the button is up.
     if (m_form.frame().dragging()) {
         m_form.frame().korr(&m_form);
         m_form.frame().endDrag();

@@ -75,6 +75,7 @@ private:
 
     TForm1& m_form;
     int m_hover = 0;
+    bool m_flashing = false;               // the star of blitz is up
     std::map<QString, Handler> m_handlers; // keyed by the lower-case name
     std::unique_ptr<PreviewWatch> m_watch;
 };

@@ -223,6 +223,17 @@ TEST(Dragging, ByTheBackgroundOrALabelAndAnyButtonEndsIt) {
     // The right button never starts a drag.
     send(w->Image1, QEvent::MouseButtonPress, {20, 300}, Qt::RightButton);
     EXPECT_FALSE(w->frame().dragging());
+    // The program turning busy between the press and the release (the computer's turn after
+    // the player's line) does not keep the drag: once the button is up, the window stays put.
+    w->move(300, 200);
+    QCoreApplication::processEvents();
+    send(w->Image1, QEvent::MouseButtonPress, {20, 300}, Qt::LeftButton);
+    w->pointers().setOverride(Cursor::hidden);
+    send(w->Image1, QEvent::MouseButtonRelease, {20, 300}, Qt::LeftButton);
+    w->pointers().setOverride(Cursor::standard);
+    EXPECT_FALSE(w->frame().dragging());
+    send(w->Image1, QEvent::MouseMove, QPoint(20, 300) - delta, Qt::NoButton);
+    EXPECT_EQ(w->pos(), QPoint(300, 200));
 }
 
 // The close question: only a running game or a name being entered is asked about; the answer

@@ -7,6 +7,8 @@
 #include "Pictures.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -203,6 +205,41 @@ TEST(Board, AClickOrEnterOnTheBoardWhileIdleOnlyFlashesTheStar) {
     QTest::mousePress(w->Image1, Qt::LeftButton, {}, onBoard);
     EXPECT_EQ(shows.count, 2);
     EXPECT_TRUE(w.pacer().sleeps.empty());
+}
+
+// Presses and Enter on the board while the star is up are answered by that flash: held keys or
+// quick clicks never pile up flashes that the program would work off one after the other
+// before it answers anything else (its close button, say).
+TEST(Board, WhatComesDuringAFlashAddsNoFlash) {
+    TestWindow w({.stelle = kShape});
+    const QPoint onBoard = play::vertical(w->game(), 3, 2);
+    QCursor::setPos(w->mapToGlobal(onBoard));
+    ShowCounter shows(w->aufmerk);
+    // Input that comes while the program sleeps waits for it to let the window process its
+    // messages again.
+    bool posted = false;
+    w.pacer().onWait = [&](const std::string& wait) {
+        if (wait == "pump") QCoreApplication::sendPostedEvents();
+        if (wait != "sleep 125" || posted) return;
+        posted = true;
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::postEvent(
+                w->Image1, new QMouseEvent(QEvent::MouseButtonPress, QPointF(onBoard),
+                                           QPointF(w->Image1->mapToGlobal(onBoard)), Qt::LeftButton,
+                                           Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&w.form(),
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, {}));
+    };
+    QTest::mousePress(w->Image1, Qt::LeftButton, {}, onBoard);
+    QCoreApplication::sendPostedEvents(); // the message loop, after the press
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(shows.count, 1);
+    EXPECT_EQ(w.pacer().sleeps, std::vector<int>{125});
+    EXPECT_TRUE(w->aufmerk->isHidden());
+    // The next press after the flash flashes again.
+    w.pacer().onWait = nullptr;
+    QTest::mousePress(w->Image1, Qt::LeftButton, {}, onBoard);
+    EXPECT_EQ(shows.count, 2);
 }
 
 TEST(Keys, ArrowsMoveThePointerThreePixelsAndLookAtOnce) {
