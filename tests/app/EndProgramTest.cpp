@@ -61,10 +61,7 @@ protected:
     }
 
     // The pointer to a point of the main window (window pixels), and a click there.
-    void moveTo(QPoint p) {
-        const QPoint s = m_origin + p;
-        xdo({"mousemove", "--sync", QString::number(s.x()), QString::number(s.y())});
-    }
+    void moveTo(QPoint p) { pointerTo(m_origin + p); }
     void clickAt(QPoint p) {
         moveTo(p);
         QThread::msleep(60);

@@ -88,8 +88,13 @@ protected:
         return p;
     }
 
+    // Where the main window is now.
+    void follow() {
+        if (const QString id = window(); !id.isEmpty()) m_origin = origin(id);
+    }
+
     // The main window as it is on the screen now.
-    QImage shot() { return screen().copy(QRect(m_origin, QSize(800, 600))); }
+    QImage shot() { return grab(QRect(m_origin, QSize(800, 600))); }
 
     void move(QPoint p) {
         xdo({"mousemove", QString::number(m_origin.x() + p.x()),
@@ -371,7 +376,10 @@ TEST_F(Play, TwoThousandRandomClicksAndKeysNeitherCrashNorHangIt) {
     const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
     int actions = 0;
     while (actions < 2000) {
-        // Twenty actions at a time, each followed by a short rest.
+        // Twenty actions at a time, each followed by a short rest, where the window is now: a
+        // key that moves the pointer while a press waits for the busy program carries the
+        // window along, as it would a person's.
+        follow();
         QStringList batch;
         for (int k = 0; k < 20 && actions < 2000; ++k, ++actions) {
             const int kind = rng.bounded(100);
@@ -416,6 +424,7 @@ TEST_F(Play, TwoThousandRandomClicksAndKeysNeitherCrashNorHangIt) {
     closing.start();
     const bool closed = waitFor(
         [&] {
+            follow();
             click(QPoint(746 + 15, 24 + 15));
             key("Return");
             if (closing.elapsed() > 20000) key("alt+F4");

@@ -94,7 +94,7 @@ TEST_F(Program, PointerFilesLiveWhileItRunsAndTheOptionsStayBehind) {
         if (line.startsWith("X=")) x = line.mid(2).toInt();
         if (line.startsWith("Y=")) y = line.mid(2).toInt();
     }
-    xdo({"mousemove", "--sync", QString::number(x + 746 + 15), QString::number(y + 24 + 15)});
+    pointerTo({x + 746 + 15, y + 24 + 15});
     xdo({"click", "1"});
     ASSERT_TRUE(p.waitForFinished(10000)) << "did not end";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
@@ -231,16 +231,11 @@ class Desktop : public Program {
 protected:
     void SetUp() override {
         Program::SetUp();
-        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                              "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP", "BROWSER"})
-            m_env.remove(v);
-        QDir home(m_home.path());
-        home.mkpath(".local/share/applications");
-        write(home.filePath("config/mimeapps.list"),
+        write(m_home.configHome() + "/mimeapps.list",
               "[Default Applications]\napplication/pdf=quadrolix-standin.desktop\n"
               "x-scheme-handler/https=quadrolix-standin.desktop\n"
               "x-scheme-handler/http=quadrolix-standin.desktop\n");
-        write(home.filePath(".local/share/applications/quadrolix-standin.desktop"),
+        write(m_home.dataHome() + "/applications/quadrolix-standin.desktop",
               "[Desktop Entry]\nType=Application\nName=Anzeige\nExec=" STANDIN_VIEWER
               " %u\nMimeType=application/pdf;x-scheme-handler/https;x-scheme-handler/http;\n");
     }
@@ -277,22 +272,12 @@ protected:
         return p;
     }
 
-    QPoint origin(const QString& id) {
-        int x = 0, y = 0;
-        for (const QString& line : xdo({"getwindowgeometry", "--shell", id}).split('\n')) {
-            if (line.startsWith("X=")) x = line.mid(2).toInt();
-            if (line.startsWith("Y=")) y = line.mid(2).toInt();
-        }
-        return {x, y};
-    }
     void click(QPoint p) {
-        xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+        pointerTo(p);
         xdo({"click", "1"});
     }
     // The pointer put where it shows no hint and covers no button.
-    void pointerAway(QPoint o) {
-        xdo({"mousemove", "--sync", QString::number(o.x() + 400), QString::number(o.y() + 590)});
-    }
+    void pointerAway(QPoint o) { pointerTo(o + QPoint(400, 590)); }
 };
 
 // Counts the pixels of one colour in a rectangle of the screen.
@@ -368,9 +353,7 @@ TEST_F(Program, DraggedByItsBackgroundItSnapsBackAtTheScreenEdge) {
             },
             5000);
     };
-    auto move = [&](int x, int y) {
-        xdo({"mousemove", "--sync", QString::number(x), QString::number(y)});
-    };
+    auto move = [&](int x, int y) { pointerTo({x, y}); };
     // Held on the background left of the board, the window follows the pointer off the screen's
     // left edge, and the release puts it back on the edge.
     move(240 + 20, 212 + 300);
