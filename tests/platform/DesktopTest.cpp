@@ -1,6 +1,7 @@
 // What the program asks of the desktop: the registered PDF viewer, refusing to open what cannot
 // be shown, and finding another window by its title on a real X server.
 #include "Desktop.h"
+#include "Eventually.h"
 #include "PrivateHome.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <functional>
 
 using namespace quadrolix::platform;
+using quadrolix::testsupport::eventually;
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -219,12 +221,16 @@ TEST(WindowTitles, AVisibleWindowIsFoundByPartOfItsTitle) {
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     flushWindowSystem();
-    EXPECT_EQ(fenstersuche("Quadrolix_Info.pdf"), TitleSearch::found);
+    // The window manager lists a window a moment after it is on the screen (the program waits
+    // for its viewer's window in the same way).
+    EXPECT_TRUE(
+        eventually([] { return fenstersuche("Quadrolix_Info.pdf") == TitleSearch::found; }));
     EXPECT_EQ(fenstersuche("Ärger"), TitleSearch::found);
     EXPECT_EQ(fenstersuche("quadrolix_info.pdf"), TitleSearch::notFound); // case matters
     EXPECT_EQ(fenstersuche("Quadrolix_Info.pdf2"), TitleSearch::notFound);
     other.hide();
-    QTRY_COMPARE_WITH_TIMEOUT(fenstersuche("Quadrolix_Info.pdf"), TitleSearch::notFound, 2000);
+    EXPECT_TRUE(
+        eventually([] { return fenstersuche("Quadrolix_Info.pdf") == TitleSearch::notFound; }));
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // The board's pointer and keyboard input through the main window: the line previews and their
 // hover counter, drawing a line by press and by key, the attention flash, the arrow keys, and
 // the keyboard's press of the picture button under the pointer.
+#include "Eventually.h"
 #include "PlayFixture.h"
 
 #include "Colours.h"
@@ -15,6 +16,7 @@
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
+using quadrolix::testsupport::eventually;
 
 namespace {
 
@@ -251,7 +253,7 @@ TEST(Keys, ArrowsMoveThePointerThreePixelsAndLookAtOnce) {
     // Twelve pixels left of vertical line (3, 2), in the middle of box (2, 2).
     const QPoint from = w->mapToGlobal(play::vertical(g, 3, 2) - QPoint(12, 0));
     QCursor::setPos(from);
-    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), from, 2000);
+    ASSERT_TRUE(eventually([&] { return QCursor::pos() == from; }));
     QCoreApplication::processEvents();
     for (int k = 1; k <= 4; ++k) {
         QTest::keyPress(&w.form(), Qt::Key_Right);
@@ -259,7 +261,7 @@ TEST(Keys, ArrowsMoveThePointerThreePixelsAndLookAtOnce) {
         EXPECT_EQ(w->input().hoverCounter(), 1) << k;
     }
     // The move the last step caused is looked at at once: the preview is up.
-    QTRY_VERIFY_WITH_TIMEOUT(!w->senk->isHidden(), 2000);
+    EXPECT_TRUE(eventually([&] { return !w->senk->isHidden(); }));
     const struct {
         Qt::Key key;
         QPoint step;

@@ -1,6 +1,7 @@
 // The numbered pointers with their hot spots, the global override and busy state, and the two
 // animated pointers: written to the private folder, read back with our own reader, each falling
 // back to the static clock on its own.
+#include "Eventually.h"
 #include "WindowFixture.h"
 
 #include "AniCursor.h"
@@ -14,6 +15,7 @@
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
+using quadrolix::testsupport::eventually;
 
 TEST(Pointers, EveryNumberIsRegisteredWithItsHotSpot) {
     TestWindow w;
@@ -92,7 +94,7 @@ TEST(AnimatedPointers, OverrideStepsThroughTheFrames) {
     p.setOverride(Cursor::thinking);
     EXPECT_EQ(p.animationFrame(), 0);
     // The frames follow on their own timer; wait for one frame change.
-    QTRY_COMPARE_WITH_TIMEOUT(p.animationFrame(), 1, 2000);
+    EXPECT_TRUE(eventually([&] { return p.animationFrame() == 1; })) << p.animationFrame();
     p.setOverride(Cursor::standard);
 }
 
