@@ -8,6 +8,7 @@
 #include "SettingsFile.h"
 #include "Unit1.h"
 #include "Unit5.h"
+#include "WindowPacer.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     using namespace quadrolix;
     // X11 where the desktop offers it: the program places its windows and moves the pointer.
     platform::selectPlatform();
+    // Tests that play whole games through the program shorten its pauses (a percentage).
+    if (const int percent = qEnvironmentVariableIntValue("QUADROLIX_PAUSE_PERCENT");
+        percent > 0 && percent < 100)
+        ui::WindowPacer::setPausePercent(percent);
     // A copy that finds the lock taken only wakes the running one: no window, no file.
     platform::SingleInstance instance;
     if (!instance.tryLock()) {

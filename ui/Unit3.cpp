@@ -5,6 +5,7 @@
 #include "Durations.h"
 #include "Fonts.h"
 #include "Unit1.h"
+#include "WindowPacer.h"
 
 namespace quadrolix::ui {
 
@@ -45,7 +46,7 @@ TForm3::TForm3(TForm1& main)
 
 void TForm3::losen() {
     m_handler = &TForm3::Timer1Timer;
-    m_timer.start(ms::kLotteryFirstTick);
+    m_timer.start(WindowPacer::scaled(ms::kLotteryFirstTick));
     zeigen();
 }
 
@@ -58,7 +59,7 @@ void TForm3::FormShow() {
 
 void TForm3::Timer1Timer() {
     m_handler = &TForm3::Timerx;
-    m_timer.start(ms::kLotteryTick);
+    m_timer.start(WindowPacer::scaled(ms::kLotteryTick));
 }
 
 void TForm3::highlight() {
