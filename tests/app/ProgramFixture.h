@@ -30,12 +30,15 @@ namespace program {
 
 inline const QString kCaption = QStringLiteral("Quadrolix") + QChar(0x00A0);
 
-inline bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+// Asks the condition again every `pollMs` until it holds or `ms` have passed. Conditions that
+// start a helper program (xdotool) are asked every 20 ms; a look at the screen costs a few
+// milliseconds and may be asked more often.
+inline bool waitFor(const std::function<bool()>& condition, int ms = 10000, int pollMs = 20) {
     QElapsedTimer t;
     t.start();
     while (!condition()) {
         if (t.elapsed() > ms) return false;
-        QThread::msleep(20);
+        QThread::msleep(pollMs);
     }
     return true;
 }
