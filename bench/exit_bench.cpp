@@ -153,7 +153,7 @@ std::optional<double> exitOnce(const std::string& game, Way way, XConnection& x,
                                            std::to_string(o->second + 39)});
             std::this_thread::sleep_for(kSettle); // the hint and pointer settle first
             t0 = Clock::now();
-            if (asked) asked = xdotool(display, {"click", "1"});
+            if (asked) asked = xdotool(display, {"click", "--delay", "0", "1"});
         } else if (way == Way::windowManager) {
             t0 = Clock::now();
             x.requestClose(w);

@@ -70,7 +70,7 @@ protected:
         QThread::msleep(25);
         moveTo(p + QPoint(0, 1));
         QThread::msleep(25);
-        xdo({"click", "1"});
+        xdo({"click", "--delay", "0", "1"});
     }
     void key(const QString& k) { xdo({"key", k}); }
 
@@ -174,18 +174,26 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
         return n;
     };
     const QPoint outline(b.g.x0 - 2, b.g.y0 + 50);
-    auto over = [&] {
+    // The program shows the end: the outline in the winner's colour, or the result after it.
+    auto endShown = [&] {
         const QColor c = shotPixel(outline.x(), outline.y());
-        return c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0x00, 0x00);
+        return c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0x00, 0x00) ||
+               shotPixel(207 + 2, 158 + 100) == QColor(0x00, 0x70, 0xF0);
     };
+    // With the delay on, the game is over once every box is taken.
+    const int boxes = b.columns * b.rows;
+    auto over = [&] { return claimedBy(grn) + claimedBy(rot) == boxes || endShown(); };
 
     int player = -1, computer = -1;
-    for (int turn = 0; turn < 60; ++turn) {
+    for (int turn = 0; turn < 80; ++turn) {
         ASSERT_TRUE(waitFor([&] { return shoot(), over() || playersTurn(); }, 30000, 5))
             << "neither the player's turn nor the end";
         if (over()) {
             player = claimedBy(grn);
             computer = claimedBy(rot);
+            EXPECT_EQ(player + computer, boxes) << "the game ended before the board was full";
+            EXPECT_TRUE(waitFor([&] { return shoot(), endShown(); }, 5000, 5))
+                << "the end is not shown";
             break;
         }
         // The player's choice, as a careful player makes it: a line that takes a box; else one
@@ -255,7 +263,8 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
             const QPoint s = m_origin + at, off = m_origin + away;
             xdo({"mousemove", QString::number(s.x()), QString::number(s.y()), "sleep", "0.02",
                  "mousemove", QString::number(s.x()), QString::number(s.y() + 1), "sleep", "0.02",
-                 "click", "1", "mousemove", QString::number(off.x()), QString::number(off.y())});
+                 "click", "--delay", "0", "1", "mousemove", QString::number(off.x()),
+                 QString::number(off.y())});
             drawn = waitFor([&] { return shoot(), lineDrawn(m.vertical, m.i, m.j); }, 2000, 5);
         }
         ASSERT_TRUE(drawn) << "the line was not drawn";

@@ -103,7 +103,7 @@ protected:
     }
     void click(QPoint p, int button = 1) {
         move(p);
-        xdo({"click", QString::number(button)});
+        xdo({"click", "--delay", "0", QString::number(button)});
     }
     void key(const QString& k) {
         xdo({"key", k});
@@ -116,9 +116,18 @@ protected:
         if (shows(s, kAbbPlace.topLeft(), m_abbg)) return Turn::computer;
         return Turn::over;
     }
+    // The program shows the end of the game: the outline in the winner's colour, or the
+    // result dialog (its frame) over the board after it.
     static bool decided(const QImage& s) {
         const QColor outline = s.pixelColor(kX0 - 1, kY0 + 50);
-        return outline == QColor(0xFF, 0, 0) || outline == QColor(0, 0xFF, 0);
+        return outline == QColor(0xFF, 0, 0) || outline == QColor(0, 0xFF, 0) ||
+               s.pixelColor(207 + 2, 158 + 100) == QColor(0x00, 0x70, 0xF0);
+    }
+    // By the rules the game is over: one side has more than half of the boxes (with the delay
+    // off), or every box is taken.
+    bool overByTheBoard(const QImage& s) const {
+        const auto [player, computer] = claimed(s);
+        return std::max(player, computer) > kBoxes / 2 || player + computer == kBoxes;
     }
     int drawnLines(const QImage& s) const {
         int n = 0;
@@ -143,14 +152,15 @@ protected:
     }
 
     // Waits while the computer moves; a game is over once neither abort button shows, or once
-    // its outline has taken the winner's colour. The screen of that moment is left in *last.
+    // the program shows its end, or once the board says so (the program then has to show the
+    // end). The screen of that moment is left in *last.
     std::optional<Turn> waitForTurn(QImage* last = nullptr, int ms = 30000) {
         std::optional<Turn> t;
         QImage s;
         waitFor(
             [&] {
                 s = shot();
-                if (decided(s)) {
+                if (decided(s) || overByTheBoard(s)) {
                     t = Turn::over;
                     return true;
                 }
@@ -186,7 +196,7 @@ protected:
             shown = waitFor([&] { return shows(shot(), l.preview(), preview(l)); }, 400, 5);
         }
         ASSERT_TRUE(shown) << "no preview at " << l.i << "," << l.j;
-        xdo({"click", "1"});
+        xdo({"click", "--delay", "0", "1"});
         ASSERT_TRUE(waitFor([&] { return drawn(shot(), l); }, 5000, 5)) << "line not drawn";
         ASSERT_TRUE(waitForAnswer(before)) << "no answer to the line";
     }
@@ -317,6 +327,7 @@ TEST_F(Play, AGameOnTheSmallestShapeByMouseAndKeyboardToItsEnd) {
         t = waitForTurn(&last);
     }
     ASSERT_EQ(t, Turn::over) << "the game did not end";
+    EXPECT_TRUE(waitFor([&] { return decided(shot()); }, 5000, 5)) << "the end is not shown";
     // With the delay off the game ends as soon as one side has 23 of the 45 points.
     const auto [player, computer] = claimed(last);
     EXPECT_GE(std::max(player, computer), 23) << player << " : " << computer;

@@ -151,7 +151,8 @@ protected:
         return p;
     }
 
-    // xdotool on the test's display; its output without the closing line feed.
+    // xdotool on the test's display; its output without the closing line feed. (Its click
+    // waits 100 ms after the release unless told --delay 0.)
     QString xdo(const QStringList& args, int* rc = nullptr) {
         QProcess x;
         QProcessEnvironment env;

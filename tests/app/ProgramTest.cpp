@@ -95,7 +95,7 @@ TEST_F(Program, PointerFilesLiveWhileItRunsAndTheOptionsStayBehind) {
         if (line.startsWith("Y=")) y = line.mid(2).toInt();
     }
     pointerTo({x + 746 + 15, y + 24 + 15});
-    xdo({"click", "1"});
+    xdo({"click", "--delay", "0", "1"});
     ASSERT_TRUE(p.waitForFinished(10000)) << "did not end";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_FALSE(QFile::exists(runtimeFile("~ei~.ani")));
@@ -274,7 +274,7 @@ protected:
 
     void click(QPoint p) {
         pointerTo(p);
-        xdo({"click", "1"});
+        xdo({"click", "--delay", "0", "1"});
     }
     // The pointer put where it shows no hint and covers no button.
     void pointerAway(QPoint o) { pointerTo(o + QPoint(400, 590)); }
