@@ -223,6 +223,40 @@ inline std::vector<std::string> childEnvironment(const std::filesystem::path& ho
     return env;
 }
 
+// A private home for one start of a program: a fresh folder with a runtime folder only its
+// owner may enter, and the environment of childEnvironment pointing there; removed with all
+// in it when the object goes.
+class ProgramHome {
+public:
+    ProgramHome(const std::string& name, const std::string& display) {
+        std::string pattern = "/tmp/" + name + "-XXXXXX";
+        if (!::mkdtemp(pattern.data())) return;
+        m_path = pattern;
+        std::filesystem::create_directories(m_path / "run");
+        std::filesystem::permissions(m_path / "run", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+        m_env = childEnvironment(m_path, display);
+        for (std::string& e : m_env)
+            m_envp.push_back(e.data());
+        m_envp.push_back(nullptr);
+    }
+    ~ProgramHome() {
+        std::error_code ignored;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+    }
+    ProgramHome(const ProgramHome&) = delete;
+    ProgramHome& operator=(const ProgramHome&) = delete;
+
+    bool ok() const { return !m_path.empty(); }
+    const std::filesystem::path& path() const { return m_path; }
+    char** envp() { return m_envp.data(); }
+
+private:
+    std::filesystem::path m_path;
+    std::vector<std::string> m_env;
+    std::vector<char*> m_envp;
+};
+
 inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();

@@ -112,19 +112,10 @@ std::optional<std::pair<int, int>> origin(xcb_connection_t* c, xcb_window_t w) {
 // did not show its window or did not end.
 std::optional<double> exitOnce(const std::string& game, Way way, XConnection& x,
                                xcb_connection_t* raw, const std::string& display) {
-    char pattern[] = "/tmp/exit-bench-XXXXXX";
-    if (!::mkdtemp(pattern)) return std::nullopt;
-    const fs::path home = pattern;
-    fs::create_directories(home / "run");
-    fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-    std::vector<std::string> env = childEnvironment(home, display);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
+    ProgramHome home("exit-bench", display);
+    if (!home.ok()) return std::nullopt;
     std::optional<double> result;
-    const pid_t pid = spawn({game}, envp.data(), home.c_str());
+    const pid_t pid = spawn({game}, home.envp(), home.path().c_str());
     bool ended = false;
     xcb_window_t w = XCB_NONE;
     const auto shown = Clock::now();
@@ -174,8 +165,6 @@ std::optional<double> exitOnce(const std::string& game, Way way, XConnection& x,
         ::kill(pid, SIGKILL);
         finish(pid);
     }
-    std::error_code ignored;
-    fs::remove_all(home, ignored);
     return result;
 }
 

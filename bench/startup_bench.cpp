@@ -81,29 +81,21 @@ struct Start {
 // --- One start --------------------------------------------------------------------------
 
 std::optional<Start> startOnce(const Target& target, XConnection& x, const std::string& display) {
-    char pattern[] = "/tmp/startup-bench-XXXXXX";
-    if (!::mkdtemp(pattern)) return std::nullopt;
-    const fs::path home = pattern;
-    fs::create_directories(home / "run");
-    fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-    std::vector<std::string> env = childEnvironment(home, display);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    ProgramHome home("startup-bench", display);
+    if (!home.ok()) return std::nullopt;
 
     std::optional<Start> result;
     const auto t0 = Clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::chdir(home.c_str()) != 0) ::_exit(126);
+        if (::chdir(home.path().c_str()) != 0) ::_exit(126);
         const int devnull = ::open("/dev/null", O_WRONLY);
         if (devnull >= 0) ::dup2(devnull, STDERR_FILENO);
         char* argv[] = {const_cast<char*>(target.path.c_str()),
                         target.argument.empty() ? nullptr
                                                 : const_cast<char*>(target.argument.c_str()),
                         nullptr};
-        ::execve(target.path.c_str(), argv, envp.data());
+        ::execve(target.path.c_str(), argv, home.envp());
         ::_exit(127);
     }
     if (pid > 0) {
@@ -139,8 +131,6 @@ std::optional<Start> startOnce(const Target& target, XConnection& x, const std::
             result.reset();
         }
     }
-    std::error_code ignored;
-    fs::remove_all(home, ignored);
     return result;
 }
 
