@@ -68,26 +68,19 @@ public:
         }
         m_xvfb = std::move(x);
         m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        // The window manager is the machine's, with its own settings; it runs its start-up
-        // command once it manages the screen.
-        QTemporaryDir* ready = &m_wmFolder;
+        // The window manager is the machine's, with the system's settings and nothing of the
+        // user's; it runs its start-up command once it manages the screen.
+        const QString ready = m_wmFolder.filePath(QStringLiteral("wm-ready"));
         m_wm = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", m_name);
-        env.insert("XDG_CONFIG_HOME", ready->path());
-        env.insert("XDG_CACHE_HOME", ready->path());
-        env.insert("XDG_DATA_HOME", ready->path());
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.insert(v, m_wmFolder.path());
         m_wm->setProcessEnvironment(env);
         m_wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_wm->start(QStringLiteral("openbox"),
-                    {"--startup", "touch " + ready->filePath(QStringLiteral("wm-ready"))});
+        m_wm->start(QStringLiteral("openbox"), {"--startup", "touch " + ready});
         m_wm->waitForStarted();
-        waitFor(
-            [&] {
-                return QFile::exists(ready->filePath(QStringLiteral("wm-ready"))) ||
-                       m_wm->state() != QProcess::Running;
-            },
-            10000);
+        waitFor([&] { return QFile::exists(ready) || m_wm->state() != QProcess::Running; }, 10000);
     }
     ~Display() {
         for (QProcess* p : {m_wm.get(), m_xvfb.get()}) {
@@ -223,12 +216,11 @@ protected:
         return image;
     }
     // The whole virtual screen.
-    QImage screen() { return grab(QRect(0, 0, 4096, 4096).intersected(screenRect())); }
-    QRect screenRect() {
+    QImage screen() {
         if (!m_x) m_x = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
         if (xcb_connection_has_error(m_x)) return {};
         const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data;
-        return QRect(0, 0, root->width_in_pixels, root->height_in_pixels);
+        return grab(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
     }
 
     // The main window's top-left corner on the screen.
