@@ -44,13 +44,18 @@ public:
     QString dataDirs() const { return m_root.filePath(QStringLiteral("usr/share")); }
 
     // `base` with every variable that says where the user's and the system's desktop files
-    // are pointed here, and without those that name a desktop or a browser.
+    // are pointed here, and without those that name a desktop or a browser. The session's
+    // message bus is one that is not there: a program neither talks to the user's desktop
+    // services (accessibility, portals) nor has a bus of its own started for it.
     QProcessEnvironment
     environment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const {
-        for (const char* v : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
-                              "KDE_FULL_SESSION", "KDE_SESSION_VERSION", "GNOME_DESKTOP_SESSION_ID",
-                              "XDG_MENU_PREFIX", "XDG_DOCUMENTS_DIR", "BROWSER"})
+        for (const char* v :
+             {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+              "KDE_SESSION_VERSION", "GNOME_DESKTOP_SESSION_ID", "XDG_MENU_PREFIX",
+              "XDG_DOCUMENTS_DIR", "BROWSER", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER"})
             base.remove(QString::fromLatin1(v));
+        base.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                    QStringLiteral("unix:path=") + runtime() + QStringLiteral("/no-bus"));
         base.insert(QStringLiteral("HOME"), path());
         base.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
         base.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
