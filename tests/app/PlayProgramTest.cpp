@@ -50,20 +50,6 @@ std::vector<Line> innerLines() {
     return out;
 }
 
-// Whether the window shows this picture at this place: every fully opaque pixel of it.
-bool shows(const QImage& window, QPoint at, const QImage& pic) {
-    const QImage p = pic.convertToFormat(QImage::Format_ARGB32);
-    int opaque = 0;
-    for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x < p.width(); ++x) {
-            const QColor c = p.pixelColor(x, y);
-            if (c.alpha() != 255) continue;
-            ++opaque;
-            if (window.pixelColor(at.x() + x, at.y() + y) != c) return false;
-        }
-    return opaque > 0;
-}
-
 class Play : public Program {
 protected:
     // Writes the options the program starts with (brightness 2, as the colours above assume).

@@ -43,6 +43,20 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = 10000, int 
     return true;
 }
 
+// Whether a screen shot shows this picture at this place: every fully opaque pixel of it.
+inline bool shows(const QImage& shot, QPoint at, const QImage& pic) {
+    const QImage p = pic.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const QColor c = p.pixelColor(x, y);
+            if (c.alpha() != 255) continue;
+            ++opaque;
+            if (shot.pixelColor(at.x() + x, at.y() + y) != c) return false;
+        }
+    return opaque > 0;
+}
+
 // A virtual screen with a window manager, for the whole test program (or one test that needs a
 // screen of its own). The server picks a free display itself (-displayfd), so test programs
 // started side by side never share one.

@@ -1,6 +1,7 @@
 // The real program as a person starts it: on a display of its own with a window manager, in a
 // private home folder. One copy at a time; its pointer files live exactly as long as it runs;
 // it leaves its options in the settings file.
+#include "Pictures.h"
 #include "ProgramFixture.h"
 #include "SettingsFile.h"
 
@@ -444,6 +445,26 @@ TEST_F(Desktop, PortraitAndVersionLabelOpenTheMakersPage) {
     click(o + QPoint(63 + 20, 66)); // the version label
     ASSERT_TRUE(waitFor([&] { return viewerLog().size() == 2; })) << "no browser";
     EXPECT_EQ(viewerLog()[1].second, QStringLiteral(QUADROLIX_MAKER_PAGE));
+}
+
+// The manual is there, but the private desktop has no viewer for it, whatever the machine has
+// installed: the info button stays away, and the tool row is the one the other tests click.
+TEST_F(Program, WithoutARegisteredViewerTheInfoButtonStaysAway) {
+    QFile document(QDir(m_cwd.path()).filePath("Quadrolix_Info.pdf"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4\n");
+    document.close();
+    start();
+    QImage shot;
+    ASSERT_TRUE(waitForBoard(&shot)) << "no board on the screen";
+    const QImage info = quadrolix::picture(QStringLiteral("frage"));
+    for (int x = 508; x <= 678; x += 34) {
+        SCOPED_TRACE(x);
+        EXPECT_FALSE(shows(shot, QPoint(240 + x, 212 + 24), info));
+    }
+    // The grid-shape button, for comparison, is where it always is.
+    EXPECT_TRUE(
+        shows(shot, QPoint(240 + 508, 212 + 24), quadrolix::picture(QStringLiteral("gtt"))));
 }
 
 TEST_F(Program, ALockFileWithoutOwnerDoesNotKeepTheGameFromStarting) {
