@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "Unit5.h"
 #include "WaylandModule.h"
+#include "WindowPacer.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing->toLocal8Bit().constData());
         return 1;
     }
+    // Tests that play whole games through the program shorten its pauses (a percentage).
+    if (const int percent = qEnvironmentVariableIntValue("QUADROLIX_PAUSE_PERCENT");
+        percent > 0 && percent < 100)
+        ui::WindowPacer::setPausePercent(percent);
     // A copy that finds the lock taken only wakes the running one: no window, no file. It waits
     // for the running copy's answer, and for a copy that is ending, for its lock.
     platform::SingleInstance instance;

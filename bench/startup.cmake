@@ -1,7 +1,5 @@
 # Start-up from exec until the window's pixels are on the screen, and peak memory: the game's
 # program against a bare 800 x 600 frameless window that is built from Qt Widgets alone.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 add_executable(startup_bare ${CMAKE_CURRENT_LIST_DIR}/startup_bare.cpp)
 target_link_libraries(startup_bare PRIVATE Qt6::Widgets)

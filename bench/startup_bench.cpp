@@ -10,6 +10,7 @@
 // By default the benchmark starts its own Xvfb, once, with -noreset: a server that resets
 // whenever its last client leaves (as xvfb-run's does) adds 20-25 ms to every start.
 // With --display it uses the caller's $DISPLAY instead.
+#include "GameWindow.h"
 #include "Xvfb.h"
 
 #include <xcb/xcb.h>
@@ -34,9 +35,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
+
+using namespace quadrolix::bench;
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
@@ -44,13 +45,6 @@ namespace fs = std::filesystem;
 constexpr auto kStartLimit = std::chrono::seconds(10);
 constexpr auto kSearchPause = std::chrono::microseconds(1000); // until the window exists
 constexpr auto kPollPause = std::chrono::microseconds(250);    // then for its pixels
-
-// A pixel the window shows once its first frame is on the screen, in window coordinates.
-struct Sample {
-    int x;
-    int y;
-    std::uint32_t rgb;
-};
 
 struct Target {
     const char* label;
@@ -74,18 +68,8 @@ Target bareTarget(std::string path, bool text) {
             text ? "--text" : ""};
 }
 
-// The game's first frame on a first run (grid shape 4): the frame's light outer edge top left,
-// its dark inner edge on the left, its light inner edge on the right and its dark outer corner
-// bottom right, and the board's yellow outline on its left side.
 Target gameTarget(std::string path) {
-    return {"game",
-            std::move(path),
-            "Quadrolix\u00A0",
-            {{0, 0, 0x0070F0},
-             {6, 300, 0x000080},
-             {184, 250, 0xFFFF00},
-             {793, 300, 0x0070F0},
-             {799, 599, 0x000080}}};
+    return {"game", std::move(path), kGameTitle, kGameFrame};
 }
 
 struct Start {
@@ -94,153 +78,24 @@ struct Start {
     long peakKb = 0;
 };
 
-// --- The X server ---------------------------------------------------------------------
-
-class XConnection {
-public:
-    explicit XConnection(const std::string& display) {
-        m_c = xcb_connect(display.c_str(), nullptr);
-        if (xcb_connection_has_error(m_c)) return;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-        m_netWmName = atom("_NET_WM_NAME");
-        m_utf8 = atom("UTF8_STRING");
-    }
-    ~XConnection() { xcb_disconnect(m_c); }
-    bool ok() const { return !xcb_connection_has_error(m_c) && m_root != XCB_NONE; }
-
-    // A viewable window with exactly this title, searched from the root down (a window manager
-    // puts the program's window inside a frame of its own).
-    xcb_window_t find(const std::string& title) { return findBelow(m_root, title, 3); }
-
-    // Whether the window shows every sample now.
-    bool shows(xcb_window_t w, const std::vector<Sample>& samples) {
-        std::vector<xcb_get_image_cookie_t> cookies;
-        for (const Sample& s : samples)
-            cookies.push_back(xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, std::int16_t(s.x),
-                                            std::int16_t(s.y), 1, 1, ~0u));
-        bool all = true;
-        for (std::size_t i = 0; i < cookies.size(); ++i) {
-            xcb_get_image_reply_t* r = xcb_get_image_reply(m_c, cookies[i], nullptr);
-            if (!r) { // not viewable (yet)
-                all = false;
-                continue;
-            }
-            // 24-bit true colour in 32-bit pixels, least significant byte first (blue).
-            std::uint32_t px = 0;
-            if (xcb_get_image_data_length(r) >= 4) std::memcpy(&px, xcb_get_image_data(r), 4);
-            if (xcb_get_setup(m_c)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST)
-                px = __builtin_bswap32(px);
-            if ((px & 0xFFFFFF) != samples[i].rgb) all = false;
-            std::free(r);
-        }
-        return all;
-    }
-
-private:
-    xcb_atom_t atom(const char* name) {
-        auto* r = xcb_intern_atom_reply(
-            m_c, xcb_intern_atom(m_c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_NONE;
-        std::free(r);
-        return a;
-    }
-
-    // Breadth first, each level's requests sent at once, so that a search costs the server
-    // (and the program starting on it) few round trips.
-    xcb_window_t findBelow(xcb_window_t top, const std::string& wanted, int depth) {
-        std::vector<xcb_window_t> level{top};
-        for (; depth > 0 && !level.empty(); --depth) {
-            std::vector<xcb_query_tree_cookie_t> trees;
-            for (xcb_window_t w : level)
-                trees.push_back(xcb_query_tree(m_c, w));
-            std::vector<xcb_window_t> children;
-            for (const xcb_query_tree_cookie_t& c : trees) {
-                xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_c, c, nullptr);
-                if (!tree) continue;
-                const xcb_window_t* first = xcb_query_tree_children(tree);
-                children.insert(children.end(), first,
-                                first + xcb_query_tree_children_length(tree));
-                std::free(tree);
-            }
-            std::vector<xcb_get_property_cookie_t> titles;
-            std::vector<xcb_get_window_attributes_cookie_t> states;
-            for (xcb_window_t w : children) {
-                titles.push_back(xcb_get_property(m_c, 0, w, m_netWmName, m_utf8, 0, 256));
-                states.push_back(xcb_get_window_attributes(m_c, w));
-            }
-            xcb_window_t found = XCB_NONE;
-            for (std::size_t i = 0; i < children.size(); ++i) {
-                xcb_get_property_reply_t* t = xcb_get_property_reply(m_c, titles[i], nullptr);
-                xcb_get_window_attributes_reply_t* a =
-                    xcb_get_window_attributes_reply(m_c, states[i], nullptr);
-                if (!found && t && a && t->type == m_utf8 &&
-                    a->map_state == XCB_MAP_STATE_VIEWABLE &&
-                    std::string_view(static_cast<const char*>(xcb_get_property_value(t)),
-                                     std::size_t(xcb_get_property_value_length(t))) == wanted)
-                    found = children[i];
-                std::free(t);
-                std::free(a);
-            }
-            if (found) return found;
-            level = std::move(children);
-        }
-        return XCB_NONE;
-    }
-
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_root = XCB_NONE;
-    xcb_atom_t m_netWmName = XCB_NONE;
-    xcb_atom_t m_utf8 = XCB_NONE;
-};
-
 // --- One start --------------------------------------------------------------------------
 
-// The environment of a start: the caller's, with a private home, runtime, configuration, cache
-// and data folder, the display, and a UTF-8 locale (as a desktop session has).
-std::vector<std::string> childEnvironment(const fs::path& home, const std::string& display) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view v = *e;
-        if (v.starts_with("HOME=") || v.starts_with("XDG_") || v.starts_with("DISPLAY=") ||
-            v.starts_with("QT_QPA_") || v.starts_with("SESSION_MANAGER=") ||
-            v.starts_with("LC_ALL="))
-            continue;
-        env.emplace_back(v);
-    }
-    env.push_back("HOME=" + home.string());
-    env.push_back("XDG_RUNTIME_DIR=" + (home / "run").string());
-    env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
-    env.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
-    env.push_back("XDG_DATA_HOME=" + (home / "data").string());
-    env.push_back("DISPLAY=" + display);
-    env.push_back("LC_ALL=C.UTF-8");
-    return env;
-}
-
 std::optional<Start> startOnce(const Target& target, XConnection& x, const std::string& display) {
-    char pattern[] = "/tmp/startup-bench-XXXXXX";
-    if (!::mkdtemp(pattern)) return std::nullopt;
-    const fs::path home = pattern;
-    fs::create_directories(home / "run");
-    fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-    std::vector<std::string> env = childEnvironment(home, display);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    ProgramHome home("startup-bench", display);
+    if (!home.ok()) return std::nullopt;
 
     std::optional<Start> result;
     const auto t0 = Clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::chdir(home.c_str()) != 0) ::_exit(126);
+        if (::chdir(home.path().c_str()) != 0) ::_exit(126);
         const int devnull = ::open("/dev/null", O_WRONLY);
         if (devnull >= 0) ::dup2(devnull, STDERR_FILENO);
         char* argv[] = {const_cast<char*>(target.path.c_str()),
                         target.argument.empty() ? nullptr
                                                 : const_cast<char*>(target.argument.c_str()),
                         nullptr};
-        ::execve(target.path.c_str(), argv, envp.data());
+        ::execve(target.path.c_str(), argv, home.envp());
         ::_exit(127);
     }
     if (pid > 0) {
@@ -276,15 +131,7 @@ std::optional<Start> startOnce(const Target& target, XConnection& x, const std::
             result.reset();
         }
     }
-    std::error_code ignored;
-    fs::remove_all(home, ignored);
     return result;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Figures {

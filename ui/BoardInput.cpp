@@ -127,8 +127,9 @@ void BoardInput::tellLineUnderPointer() {
 }
 
 void BoardInput::Image1MouseUp(Qt::MouseButton, QPoint) {
-    if (m_host.pointers().busy()) return;
-    // Any button ends a drag.
+    // Any button ends a drag, also while the program is busy: a press just before a busy
+    // sequence (the computer's turn after the player's line) must not leave the window
+    // following the pointer once the button is up.
     WindowDrag& drag = m_host.drag();
     if (drag.dragging()) {
         drag.korr(&m_host.window());

@@ -489,10 +489,18 @@ bool ToolButtons::startShown() const {
 }
 
 void ToolButtons::blitzen() {
+    // A press or key that comes while the star is up is answered by that flash. Flashed one
+    // after the other, presses faster than one per flash would pile up behind each other,
+    // and the program would answer its close button only after working them all off.
+    if (m_flashing) return;
+    m_flashing = true;
     m_p.aufmerk->show();
     m_host.pacer().pump();
     m_host.pacer().sleep(ms::kAttentionFlash);
     m_p.aufmerk->hide();
+    // What came during the flash waited for its end (input waits while the program sleeps).
+    m_host.pacer().pump();
+    m_flashing = false;
 }
 
 void ToolButtons::restartArrows() {

@@ -172,7 +172,8 @@ public:
 
     // --- Idle ------------------------------------------------------------------------------
     bool startShown() const;
-    // The attention flash: the large star round the start button shows for 125 ms.
+    // The attention flash: the large star round the start button shows for 125 ms; what asks
+    // for a flash while it shows is answered by it.
     void blitzen();
     // One step of the two hint arrows swinging toward the start and grid-shape buttons.
     void Timer1Timer();
@@ -191,6 +192,7 @@ private:
     ButtonPress m_buttons;
     int m_arrowStep = 0;
     bool m_arrowDirection = true;
+    bool m_flashing = false; // the attention star is up
 };
 
 } // namespace quadrolix::ui

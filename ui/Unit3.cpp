@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "Pointers.h"
 #include "WindowDrag.h"
+#include "WindowPacer.h"
 
 #include <QTimer>
 
@@ -54,7 +55,7 @@ TForm3::TForm3(DialogHost& host, Host& needs)
 
 void TForm3::losen() {
     m_handler = &TForm3::Timer1Timer;
-    m_timer->start(ms::kLotteryFirstTick);
+    m_timer->start(WindowPacer::scaled(ms::kLotteryFirstTick));
 }
 
 void TForm3::FormShow() {
@@ -67,7 +68,7 @@ void TForm3::FormShow() {
 
 void TForm3::Timer1Timer() {
     m_handler = &TForm3::Timerx;
-    m_timer->start(ms::kLotteryTick);
+    m_timer->start(WindowPacer::scaled(ms::kLotteryTick));
 }
 
 void TForm3::highlight() {

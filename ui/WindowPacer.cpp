@@ -17,7 +17,7 @@ void WindowPacer::sleep(int ms) {
     if (ms <= 0 || terminating()) return;
     // The window goes on painting and its timers run; input waits for the next pump.
     QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer::singleShot(scaled(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -150,6 +150,7 @@ BENCHMARK(BM_PressOnPreviewToRepaint)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const quadrolix::testsupport::PrivateHome home; // nothing of the user's is read or written
+    home.enter();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -148,6 +148,7 @@ BENCHMARK(OutlineBand)->DenseRange(0, quadrolix::kShapeCount - 1)->Unit(benchmar
 int main(int argc, char** argv) {
     // Everything the program might look up stays inside a private folder.
     const quadrolix::testsupport::PrivateHome home;
+    home.enter();
     // The display: the caller's with --display, none with QT_QPA_PLATFORM=offscreen, else an
     // Xvfb of the benchmark's own.
     bool callersDisplay = false;

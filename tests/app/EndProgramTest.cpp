@@ -9,6 +9,9 @@
 #include "Scrambler.h"
 #include "SettingsFile.h"
 
+#include <set>
+#include <tuple>
+
 using namespace quadrolix;
 using program::waitFor;
 
@@ -61,21 +64,19 @@ protected:
     }
 
     // The pointer to a point of the main window (window pixels), and a click there.
-    void moveTo(QPoint p) {
-        const QPoint s = m_origin + p;
-        xdo({"mousemove", "--sync", QString::number(s.x()), QString::number(s.y())});
-    }
+    void moveTo(QPoint p) { pointerTo(m_origin + p); }
     void clickAt(QPoint p) {
         moveTo(p);
-        QThread::msleep(60);
+        QThread::msleep(25);
         moveTo(p + QPoint(0, 1));
-        QThread::msleep(60);
-        xdo({"click", "1"});
+        QThread::msleep(25);
+        xdo({"click", "--delay", "0", "1"});
     }
     void key(const QString& k) { xdo({"key", k}); }
 
+    // The main window as it is on the screen now.
     QImage shoot() {
-        m_shot = screen();
+        m_shot = grab(QRect(m_origin, QSize(800, 600)));
         return m_shot;
     }
     // A pixel of the main window in a fresh screen shot, or of the last shot.
@@ -84,8 +85,8 @@ protected:
         return shotPixel(x, y);
     }
     QColor shotPixel(int x, int y) const {
-        const QPoint s = m_origin + QPoint(x, y);
-        return m_shot.isNull() || !m_shot.rect().contains(s) ? QColor() : m_shot.pixelColor(s);
+        return m_shot.isNull() || !m_shot.rect().contains(x, y) ? QColor()
+                                                                : m_shot.pixelColor(x, y);
     }
 
     // The two end-of-game dialogs by their frames (window pixels of the main window): the
@@ -114,8 +115,14 @@ struct BoardOnScreen {
 } // namespace
 
 TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
-    constexpr int kShape = 5; // 9 x 5 boxes: with the delay setting off, 23 points decide
-    options(kShape, 0, false);
+    // 9 x 5 boxes, with the delay setting on: the game is played until every box is taken, so
+    // the player has boxes to enter even when the first chain the player must open is long
+    // enough to give the computer its 23.
+    constexpr int kShape = 5;
+    options(kShape, 0, true);
+    // The program's pauses take a tenth of their time: the game is the same, only quicker
+    // than for a person.
+    m_env.insert("QUADROLIX_PAUSE_PERCENT", "10");
     BoardOnScreen b;
     b.columns = gridShape(kShape).columns;
     b.rows = gridShape(kShape).rows;
@@ -167,48 +174,118 @@ TEST_F(EndProgram, AWholeGameToTheNameInTheList) {
         return n;
     };
     const QPoint outline(b.g.x0 - 2, b.g.y0 + 50);
-    auto over = [&] {
+    // The program shows the end: the outline in the winner's colour, or the result after it.
+    auto endShown = [&] {
         const QColor c = shotPixel(outline.x(), outline.y());
-        return c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0x00, 0x00);
+        return c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0x00, 0x00) ||
+               shotPixel(207 + 2, 158 + 100) == QColor(0x00, 0x70, 0xF0);
     };
+    // With the delay on, the game is over once every box is taken.
+    const int boxes = b.columns * b.rows;
+    auto over = [&] { return claimedBy(grn) + claimedBy(rot) == boxes || endShown(); };
 
     int player = -1, computer = -1;
-    for (int turn = 0; turn < 60; ++turn) {
-        ASSERT_TRUE(waitFor([&] { return shoot(), over() || playersTurn(); }, 30000))
+    for (int turn = 0; turn < 80; ++turn) {
+        ASSERT_TRUE(waitFor([&] { return shoot(), over() || playersTurn(); }, 30000, 5))
             << "neither the player's turn nor the end";
         if (over()) {
             player = claimedBy(grn);
             computer = claimedBy(rot);
+            EXPECT_EQ(player + computer, boxes) << "the game ended before the board was full";
+            EXPECT_TRUE(waitFor([&] { return shoot(), endShown(); }, 5000, 5))
+                << "the end is not shown";
             break;
         }
+        // The player's choice, as a careful player makes it: a line that takes a box; else one
+        // that offers none; else the one that lets the computer take the fewest boxes (the
+        // shortest chain), so that the player has boxes when the computer has to open one.
         struct Move {
             bool vertical;
             int i, j;
-            int score;
+            int score; // higher is better
+        };
+        std::set<std::tuple<bool, int, int>> drawnNow;
+        for (int i = 0; i <= b.columns; ++i)
+            for (int j = 0; j <= b.rows; ++j) {
+                if (j < b.rows && lineDrawn(true, i, j)) drawnNow.insert({true, i, j});
+                if (i < b.columns && lineDrawn(false, i, j)) drawnNow.insert({false, i, j});
+            }
+        // The boxes the computer takes one after the other once this line is drawn.
+        auto givesAway = [&](bool vertical, int i, int j) {
+            std::set<std::tuple<bool, int, int>> d = drawnNow;
+            d.insert({vertical, i, j});
+            auto boxSides = [&](int c, int r) {
+                return int(d.count({true, c, r})) + int(d.count({true, c + 1, r})) +
+                       int(d.count({false, c, r})) + int(d.count({false, c, r + 1}));
+            };
+            int taken = 0;
+            for (bool more = true; more;) {
+                more = false;
+                for (int c = 0; c < b.columns; ++c)
+                    for (int r = 0; r < b.rows; ++r)
+                        if (boxSides(c, r) == 3) {
+                            for (const auto& side : {std::tuple{true, c, r},
+                                                     {true, c + 1, r},
+                                                     {false, c, r},
+                                                     {false, c, r + 1}})
+                                d.insert(side);
+                            ++taken;
+                            more = true;
+                        }
+            }
+            return taken;
         };
         std::vector<Move> moves;
-        for (int i = 1; i < b.columns; ++i)
-            for (int j = 0; j < b.rows; ++j)
-                if (!lineDrawn(true, i, j)) {
-                    const int left = sides(i - 1, j), right = sides(i, j);
+        for (int i = 0; i <= b.columns; ++i)
+            for (int j = 0; j <= b.rows; ++j)
+                for (const bool vertical : {true, false}) {
+                    if ((vertical && j == b.rows) || (!vertical && i == b.columns) ||
+                        drawnNow.count({vertical, i, j}))
+                        continue;
+                    const int near =
+                        vertical
+                            ? std::max(i > 0 ? sides(i - 1, j) : 0, i < b.columns ? sides(i, j) : 0)
+                            : std::max(j > 0 ? sides(i, j - 1) : 0, j < b.rows ? sides(i, j) : 0);
                     moves.push_back(
-                        {true, i, j, (left == 3 || right == 3) ? 2 : (left < 2 && right < 2)});
-                }
-        for (int i = 0; i < b.columns; ++i)
-            for (int j = 1; j < b.rows; ++j)
-                if (!lineDrawn(false, i, j)) {
-                    const int above = sides(i, j - 1), below = sides(i, j);
-                    moves.push_back(
-                        {false, i, j, (above == 3 || below == 3) ? 2 : (above < 2 && below < 2)});
+                        {vertical, i, j, near == 3 ? 1000 : -givesAway(vertical, i, j)});
                 }
         ASSERT_FALSE(moves.empty()) << "no open line, yet the game goes on";
         const Move m = *std::max_element(moves.begin(), moves.end(),
                                          [](auto& a, auto& c) { return a.score < c.score; });
         const QPoint at = m.vertical ? b.vertical(m.i, m.j) : b.horizontal(m.i, m.j);
-        clickAt(at);
-        moveTo(away);
-        ASSERT_TRUE(waitFor([&] { return shoot(), lineDrawn(m.vertical, m.i, m.j); }, 5000))
-            << "the line was not drawn";
+        // A click the program did not take (a quick second move taken as one) is made again.
+        const int taken = claimedBy(grn);
+        const int lines = int(drawnNow.size());
+        bool drawn = false;
+        for (int attempt = 0; attempt < 3 && !drawn; ++attempt) {
+            // Onto the line, one pixel along it (the second move brings up its preview), the
+            // click, and off the board again, in one go.
+            const QPoint s = m_origin + at, off = m_origin + away;
+            xdo({"mousemove", QString::number(s.x()), QString::number(s.y()), "sleep", "0.02",
+                 "mousemove", QString::number(s.x()), QString::number(s.y() + 1), "sleep", "0.02",
+                 "click", "--delay", "0", "1", "mousemove", QString::number(off.x()),
+                 QString::number(off.y())});
+            drawn = waitFor([&] { return shoot(), lineDrawn(m.vertical, m.i, m.j); }, 2000, 5);
+        }
+        ASSERT_TRUE(drawn) << "the line was not drawn";
+        // The program's answer: the computer's turn (its grey abort button, or its line already
+        // there), or the player took a box and draws again, or the game is over. Only then is
+        // the board the one to choose from.
+        auto linesNow = [&] {
+            int n = 0;
+            for (int i = 0; i <= b.columns; ++i)
+                for (int j = 0; j <= b.rows; ++j)
+                    n += (j < b.rows && lineDrawn(true, i, j)) +
+                         (i < b.columns && lineDrawn(false, i, j));
+            return n;
+        };
+        ASSERT_TRUE(waitFor(
+            [&] {
+                shoot();
+                return !playersTurn() || over() || claimedBy(grn) > taken || linesNow() > lines + 1;
+            },
+            5000, 5))
+            << "no answer to the player's line";
     }
     ASSERT_GE(player, 0) << "the game did not end";
     EXPECT_TRUE(player > 22 || computer > 22) << player << " : " << computer;
@@ -277,7 +354,7 @@ TEST_F(EndProgram, DeletingAFullListFromTheListButton) {
     ASSERT_TRUE(waitFor([&] {
         return SettingsFile(settingsPath()).readString(u"Exakt187", u"L0").isEmpty();
     })) << "the list is still there";
-    EXPECT_TRUE(listShown());
+    EXPECT_TRUE(waitFor([&] { return listShown(); }, 2000, 5)) << "the list went";
     // Every other section, the note included, stays as it was, byte for byte.
     EXPECT_EQ(fileBytes(settingsPath()), withoutSection(before, "Exakt187"));
     // The emptied list has no delete button left: OK alone, in the middle, closes it.

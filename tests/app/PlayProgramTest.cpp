@@ -50,20 +50,6 @@ std::vector<Line> innerLines() {
     return out;
 }
 
-// Whether the window shows this picture at this place: every fully opaque pixel of it.
-bool shows(const QImage& window, QPoint at, const QImage& pic) {
-    const QImage p = pic.convertToFormat(QImage::Format_ARGB32);
-    int opaque = 0;
-    for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x < p.width(); ++x) {
-            const QColor c = p.pixelColor(x, y);
-            if (c.alpha() != 255) continue;
-            ++opaque;
-            if (window.pixelColor(at.x() + x, at.y() + y) != c) return false;
-        }
-    return opaque > 0;
-}
-
 class Play : public Program {
 protected:
     // Writes the options the program starts with (brightness 2, as the colours above assume).
@@ -88,17 +74,22 @@ protected:
         return p;
     }
 
+    // Where the main window is now.
+    void follow() {
+        if (const QString id = window(); !id.isEmpty()) m_origin = origin(id);
+    }
+
     // The main window as it is on the screen now.
-    QImage shot() { return screen().copy(QRect(m_origin, QSize(800, 600))); }
+    QImage shot() { return grab(QRect(m_origin, QSize(800, 600))); }
 
     void move(QPoint p) {
         xdo({"mousemove", QString::number(m_origin.x() + p.x()),
              QString::number(m_origin.y() + p.y())});
-        QThread::msleep(40);
+        QThread::msleep(20);
     }
     void click(QPoint p, int button = 1) {
         move(p);
-        xdo({"click", QString::number(button)});
+        xdo({"click", "--delay", "0", QString::number(button)});
     }
     void key(const QString& k) {
         xdo({"key", k});
@@ -111,16 +102,51 @@ protected:
         if (shows(s, kAbbPlace.topLeft(), m_abbg)) return Turn::computer;
         return Turn::over;
     }
+    // The program shows the end of the game: the outline in the winner's colour, or the
+    // result dialog (its frame) over the board after it.
+    static bool decided(const QImage& s) {
+        const QColor outline = s.pixelColor(kX0 - 1, kY0 + 50);
+        return outline == QColor(0xFF, 0, 0) || outline == QColor(0, 0xFF, 0) ||
+               s.pixelColor(207 + 2, 158 + 100) == QColor(0x00, 0x70, 0xF0);
+    }
+    // By the rules the game is over: one side has more than half of the boxes (with the delay
+    // off), or every box is taken.
+    bool overByTheBoard(const QImage& s) const {
+        const auto [player, computer] = claimed(s);
+        return std::max(player, computer) > kBoxes / 2 || player + computer == kBoxes;
+    }
+    int drawnLines(const QImage& s) const {
+        int n = 0;
+        for (const Line& l : innerLines())
+            n += !isOpen(s, l);
+        return n;
+    }
+    // The program's answer to the player's line (`before` is the screen before it): the
+    // computer's turn (its grey abort button, or its line already there), or the player took
+    // a box and draws again, or the game is over. Only then is the board on the screen the one
+    // to choose the next line from.
+    bool waitForAnswer(const QImage& before) {
+        const int taken = claimed(before).first;
+        const int lines = drawnLines(before);
+        return waitFor(
+            [&] {
+                const QImage s = shot();
+                return turn(s) != Turn::player || decided(s) || claimed(s).first > taken ||
+                       drawnLines(s) > lines + 1;
+            },
+            5000, 5);
+    }
+
     // Waits while the computer moves; a game is over once neither abort button shows, or once
-    // its outline has taken the winner's colour. The screen of that moment is left in *last.
+    // the program shows its end, or once the board says so (the program then has to show the
+    // end). The screen of that moment is left in *last.
     std::optional<Turn> waitForTurn(QImage* last = nullptr, int ms = 30000) {
         std::optional<Turn> t;
         QImage s;
         waitFor(
             [&] {
                 s = shot();
-                const QColor outline = s.pixelColor(kX0 - 1, kY0 + 50);
-                if (outline == QColor(0xFF, 0, 0) || outline == QColor(0, 0xFF, 0)) {
+                if (decided(s) || overByTheBoard(s)) {
                     t = Turn::over;
                     return true;
                 }
@@ -129,29 +155,36 @@ protected:
                 t = now;
                 return true;
             },
-            ms);
+            ms, 5);
         if (last) *last = s;
         return t;
     }
 
     // After the start: the lottery, maybe the computer's first line, then the player's turn.
     bool waitForFirstTurn() {
-        return waitFor([&] { return turn(shot()) == Turn::player; }, 15000);
+        return waitFor([&] { return turn(shot()) == Turn::player; }, 15000, 5);
     }
 
     bool isOpen(const QImage& s, const Line& l) const { return s.pixelColor(l.mid()) == kOpen; }
 
-    // The player's line: the pointer comes onto the board twice beside the line, then a click
-    // on the preview that the second move brought up.
+    // The player's line, the pointer coming from off the board: it comes onto the board twice
+    // beside the line, then a click on the preview that the second move brought up. Moves the
+    // program did not look at (it was still busy, or took two quick moves as one) are made
+    // again, as a person moves the pointer once more.
     void drawByMouse(const Line& l) {
-        move(kOffBoard);
+        const QImage before = shot();
         const QPoint m = l.mid();
-        move(l.vertical ? m - QPoint(1, 0) : m - QPoint(0, 1));
-        move(m);
-        ASSERT_TRUE(waitFor([&] { return shows(shot(), l.preview(), preview(l)); }, 3000))
-            << "no preview at " << l.i << "," << l.j;
-        xdo({"click", "1"});
-        ASSERT_TRUE(waitFor([&] { return drawn(shot(), l); }, 5000)) << "line not drawn";
+        bool shown = false;
+        for (int attempt = 0; attempt < 20 && !shown; ++attempt) {
+            if (attempt > 0) move(kOffBoard);
+            move(l.vertical ? m - QPoint(1, 0) : m - QPoint(0, 1));
+            move(m);
+            shown = waitFor([&] { return shows(shot(), l.preview(), preview(l)); }, 400, 5);
+        }
+        ASSERT_TRUE(shown) << "no preview at " << l.i << "," << l.j;
+        xdo({"click", "--delay", "0", "1"});
+        ASSERT_TRUE(waitFor([&] { return drawn(shot(), l); }, 5000, 5)) << "line not drawn";
+        ASSERT_TRUE(waitForAnswer(before)) << "no answer to the line";
     }
 
     // Drawn, its preview gone: in the player's colour, or under the box it completed.
@@ -163,13 +196,15 @@ protected:
     // bring up the preview, Enter draws it.
     void drawByKeyboard(const Line& l) {
         move(kOffBoard);
+        const QImage before = shot();
         move(l.mid() - QPoint(6, 0));
         key("Right");
         key("Right");
         ASSERT_TRUE(waitFor([&] { return shows(shot(), l.preview(), preview(l)); }, 3000))
             << "no preview by keys";
         key("Return");
-        ASSERT_TRUE(waitFor([&] { return drawn(shot(), l); }, 5000)) << "line not drawn by keys";
+        ASSERT_TRUE(waitFor([&] { return drawn(shot(), l); }, 5000, 5)) << "line not drawn by keys";
+        ASSERT_TRUE(waitForAnswer(before)) << "no answer to the line";
     }
 
     const QImage& preview(const Line& l) const { return l.vertical ? m_ssg : m_swg; }
@@ -241,6 +276,9 @@ protected:
 
 TEST_F(Play, AGameOnTheSmallestShapeByMouseAndKeyboardToItsEnd) {
     options(4, false);
+    // The program's pauses (the computer's blinking lines, its captures, the lottery's end)
+    // take a tenth of their time: the game is the same, only quicker than for a person.
+    m_env.insert("QUADROLIX_PAUSE_PERCENT", "10");
     QProcess& p = open();
     // The grid-shape button steps from shape 5 to shape 6 (stored 4 to 5).
     click(QPoint(508 + 15, 24 + 15));
@@ -275,6 +313,7 @@ TEST_F(Play, AGameOnTheSmallestShapeByMouseAndKeyboardToItsEnd) {
         t = waitForTurn(&last);
     }
     ASSERT_EQ(t, Turn::over) << "the game did not end";
+    EXPECT_TRUE(waitFor([&] { return decided(shot()); }, 5000, 5)) << "the end is not shown";
     // With the delay off the game ends as soon as one side has 23 of the 45 points.
     const auto [player, computer] = claimed(last);
     EXPECT_GE(std::max(player, computer), 23) << player << " : " << computer;
@@ -349,10 +388,31 @@ TEST_F(Play, AnAbortIsDeclinedWithEscAndThenConfirmedWithEnter) {
 // Random clicks and keys, fast, over running games: the program neither crashes nor hangs, and
 // still closes and writes its options. The close and minimise buttons, the maker's portrait and
 // version label, and the keys that close the window are left out, so the run is not cut short.
-TEST_F(Play, TwoThousandRandomClicksAndKeysNeitherCrashNorHangIt) {
-    options(5, false);
+// Four runs of 500 each, from the three computer modes with and without the delay setting.
+struct RandomRun {
+    const char* name;
+    int status;   // the computer mode
+    bool antwort; // the delay setting
+    quint32 seed;
+};
+
+void PrintTo(const RandomRun& run, std::ostream* os) {
+    *os << run.name;
+}
+
+class RandomInput : public Play, public testing::WithParamInterface<RandomRun> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, RandomInput,
+    testing::Values(RandomRun{"Standard", 0, false, 20240607}, RandomRun{"Zerstreut", 1, true, 7},
+                    RandomRun{"Exakt", 2, false, 1999}, RandomRun{"ExaktWithDelay", 2, true, 31}),
+    [](const testing::TestParamInfo<RandomRun>& info) { return std::string(info.param.name); });
+
+TEST_P(RandomInput, FiveHundredClicksAndKeysNeitherCrashNorHangIt) {
+    constexpr int kActions = 500;
+    options(5, GetParam().antwort, GetParam().status);
     QProcess& p = open();
-    QRandomGenerator rng(20240607);
+    QRandomGenerator rng(GetParam().seed);
     const std::vector<Line> lines = innerLines();
     const QPoint buttons[] = {
         kAbbPlace.center(), {676 + 38, 483 + 13},                 // start/abort, replay
@@ -370,10 +430,13 @@ TEST_F(Play, TwoThousandRandomClicksAndKeysNeitherCrashNorHangIt) {
     };
     const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
     int actions = 0;
-    while (actions < 2000) {
-        // Twenty actions at a time, each followed by a short rest.
+    while (actions < kActions) {
+        // Twenty actions at a time, each followed by a short rest, where the window is now: a
+        // key that moves the pointer while a press waits for the busy program carries the
+        // window along, as it would a person's.
+        follow();
         QStringList batch;
-        for (int k = 0; k < 20 && actions < 2000; ++k, ++actions) {
+        for (int k = 0; k < 20 && actions < kActions; ++k, ++actions) {
             const int kind = rng.bounded(100);
             auto at = [&](QPoint q) {
                 batch << "mousemove" << QString::number(m_origin.x() + q.x())
@@ -416,6 +479,7 @@ TEST_F(Play, TwoThousandRandomClicksAndKeysNeitherCrashNorHangIt) {
     closing.start();
     const bool closed = waitFor(
         [&] {
+            follow();
             click(QPoint(746 + 15, 24 + 15));
             key("Return");
             if (closing.elapsed() > 20000) key("alt+F4");

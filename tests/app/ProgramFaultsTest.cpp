@@ -47,13 +47,6 @@ protected:
     }
 };
 
-// The process of the X server behind a display ":n", from the lock file it keeps.
-pid_t serverOf(const QString& display) {
-    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(display.mid(1)));
-    if (!lock.open(QIODevice::ReadOnly)) return 0;
-    return pid_t(lock.readAll().trimmed().toLong());
-}
-
 } // namespace
 
 TEST_F(ProgramFaults, WhenTheDisplayGoesAwayTheOptionsAreKeptAndNoPrivateFileStays) {
@@ -66,7 +59,7 @@ TEST_F(ProgramFaults, WhenTheDisplayGoesAwayTheOptionsAreKeptAndNoPrivateFileSta
     ASSERT_TRUE(QFileInfo::exists(runFolder() + '/' + kSocket));
     ASSERT_TRUE(brighter()) << "the brightness did not change";
     // The session ends without the usual close: the X server is gone.
-    const pid_t server = serverOf(m_display);
+    const pid_t server = pid_t(own.serverProcess());
     ASSERT_GT(server, 0);
     ASSERT_EQ(::kill(server, SIGKILL), 0);
     ASSERT_TRUE(p.waitForFinished(10000)) << "the program does not end";

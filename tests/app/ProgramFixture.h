@@ -3,6 +3,8 @@
 // drives it through xdotool only, as a person would.
 #pragma once
 
+#include "PrivateHome.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -25,49 +30,71 @@ namespace program {
 
 inline const QString kCaption = QStringLiteral("Quadrolix") + QChar(0x00A0);
 
-inline bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+// Asks the condition again every `pollMs` until it holds or `ms` have passed. Conditions that
+// start a helper program (xdotool) are asked every 20 ms; a look at the screen costs a few
+// milliseconds and may be asked more often.
+inline bool waitFor(const std::function<bool()>& condition, int ms = 10000, int pollMs = 20) {
     QElapsedTimer t;
     t.start();
     while (!condition()) {
         if (t.elapsed() > ms) return false;
-        QThread::msleep(20);
+        QThread::msleep(pollMs);
     }
     return true;
 }
 
+// Whether a screen shot shows this picture at this place: every fully opaque pixel of it.
+inline bool shows(const QImage& shot, QPoint at, const QImage& pic) {
+    const QImage p = pic.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const QColor c = p.pixelColor(x, y);
+            if (c.alpha() != 255) continue;
+            ++opaque;
+            if (shot.pixelColor(at.x() + x, at.y() + y) != c) return false;
+        }
+    return opaque > 0;
+}
+
 // A virtual screen with a window manager, for the whole test program (or one test that needs a
-// screen of its own).
+// screen of its own). The server picks a free display itself (-displayfd), so test programs
+// started side by side never share one.
 class Display {
 public:
     explicit Display(const QString& screen = QStringLiteral("1280x1024x24")) {
-        for (int n = 90 + int(::getpid() % 400); n < 999 && m_name.isEmpty(); ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            auto x = std::make_unique<QProcess>();
-            x->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            x->start(QStringLiteral("Xvfb"),
-                     {QStringLiteral(":%1").arg(n), "-screen", "0", screen, "-nolisten", "tcp"});
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            if (!x->waitForStarted() ||
-                !waitFor([&] { return QFile::exists(socket) || x->state() != QProcess::Running; },
-                         5000) ||
-                x->state() != QProcess::Running) {
-                x->kill();
-                x->waitForFinished();
-                continue;
-            }
-            m_xvfb = std::move(x);
-            m_name = QStringLiteral(":%1").arg(n);
+        auto x = std::make_unique<QProcess>();
+        x->setStandardErrorFile(QProcess::nullDevice()); // the server's notes are no result
+        x->start(QStringLiteral("Xvfb"),
+                 {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
+        QByteArray number;
+        waitFor(
+            [&] {
+                x->waitForReadyRead(20);
+                number += x->readAllStandardOutput();
+                return number.contains('\n') || x->state() != QProcess::Running;
+            },
+            10000);
+        if (!number.contains('\n') || x->state() != QProcess::Running) {
+            x->kill();
+            x->waitForFinished();
+            return;
         }
-        if (m_name.isEmpty()) return;
+        m_xvfb = std::move(x);
+        m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        // The window manager is the machine's, with the system's settings and nothing of the
+        // user's; it runs its start-up command once it manages the screen.
+        const QString ready = m_wmFolder.filePath(QStringLiteral("wm-ready"));
         m_wm = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", m_name);
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.insert(v, m_wmFolder.path());
         m_wm->setProcessEnvironment(env);
-        m_wm->start(QStringLiteral("openbox"), {});
+        m_wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_wm->start(QStringLiteral("openbox"), {"--startup", "touch " + ready});
         m_wm->waitForStarted();
-        QThread::msleep(500);
+        waitFor([&] { return QFile::exists(ready) || m_wm->state() != QProcess::Running; }, 10000);
     }
     ~Display() {
         for (QProcess* p : {m_wm.get(), m_xvfb.get()}) {
@@ -77,8 +104,11 @@ public:
         }
     }
     QString name() const { return m_name; }
+    // The X server's process, for a test that ends the display under the program.
+    qint64 serverProcess() const { return m_xvfb ? m_xvfb->processId() : 0; }
 
 private:
+    QTemporaryDir m_wmFolder;
     std::unique_ptr<QProcess> m_xvfb;
     std::unique_ptr<QProcess> m_wm;
     QString m_name;
@@ -93,28 +123,22 @@ class Program : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(display().name().isEmpty()) << "no virtual display";
-        // A fresh home as many have it: no documents folder yet (the program makes it).
-        QDir home(m_home.path());
-        home.mkpath("config");
-        home.mkpath("run");
-        QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-        m_env = QProcessEnvironment::systemEnvironment();
+        // A desktop of its own, in a fresh home as many have it: no documents folder yet (the
+        // program makes it).
+        m_env = m_home.environment();
         m_display = display().name();
         m_env.insert("DISPLAY", m_display);
-        m_env.insert("HOME", m_home.path());
-        m_env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        m_env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-        m_env.remove("XDG_DOCUMENTS_DIR");
         // A desktop session's locale: the caption with its no-break space goes to the window
         // system as UTF-8 only in a UTF-8 locale (a bare C locale would give Latin-1 bytes).
         m_env.insert("LC_ALL", "C.UTF-8");
         m_env.remove("QT_QPA_PLATFORM");
+        m_env.remove("WAYLAND_DISPLAY");
         m_cwd.setAutoRemove(true);
     }
 
     void TearDown() override {
+        if (m_x) xcb_disconnect(m_x);
+        m_x = nullptr;
         for (auto& p : m_started) {
             if (p->state() == QProcess::NotRunning) continue;
             p->terminate();
@@ -136,7 +160,8 @@ protected:
         return p;
     }
 
-    // xdotool on the test's display; its output without the closing line feed.
+    // xdotool on the test's display; its output without the closing line feed. (Its click
+    // waits 100 ms after the release unless told --delay 0.)
     QString xdo(const QStringList& args, int* rc = nullptr) {
         QProcess x;
         QProcessEnvironment env;
@@ -153,6 +178,21 @@ protected:
         return out;
     }
 
+    // The pointer moved to a point of the screen, once the server has it there. (xdotool's
+    // --sync waits for the pointer to move, which it does not when it is there already.)
+    void pointerTo(QPoint p) {
+        if (pointer() == p) return;
+        xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    }
+    QPoint pointer() {
+        QPoint p(-1, -1);
+        for (const QString& line : xdo({"getmouselocation", "--shell"}).split('\n')) {
+            if (line.startsWith("X=")) p.setX(line.mid(2).toInt());
+            if (line.startsWith("Y=")) p.setY(line.mid(2).toInt());
+        }
+        return p;
+    }
+
     // The main window's X id, found by its exact caption among the visible windows.
     QString window(bool visibleOnly = true) {
         QStringList args = {"search"};
@@ -161,29 +201,48 @@ protected:
         return xdo(args).section('\n', 0, 0);
     }
 
-    // The whole virtual screen (as a bitmap: several times quicker to grab than PNG).
-    QImage screen() {
-        QProcess grab;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
-        grab.setProcessEnvironment(env);
-        // A machine busy with other tests can hold a grab up; one that fails is taken again.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            grab.start("import", {"-window", "root", "bmp:-"});
-            if (!grab.waitForFinished(20000)) {
-                grab.kill();
-                grab.waitForFinished();
-                continue;
-            }
-            QImage image = QImage::fromData(grab.readAllStandardOutput(), "BMP");
-            if (!image.isNull()) return image.convertToFormat(QImage::Format_RGB32);
+    // A part of the virtual screen as the X server holds it now (black beyond the screen's
+    // edges): read over a connection of the test's own, a few milliseconds a time (an outside
+    // grabbing program took a hundred, and was held up on a busy machine).
+    QImage grab(const QRect& part) {
+        if (!m_x) m_x = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(m_x)) return {};
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data;
+        const QRect r =
+            part.intersected(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
+        if (r.isEmpty() || root->root_depth != 24) return {};
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(
+            m_x,
+            xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, int16_t(r.x()),
+                          int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()), ~0u),
+            nullptr);
+        if (!reply) return {};
+        QImage image;
+        // 24 bits of colour in 32-bit pixels, blue first: the layout of Qt's RGB32.
+        if (xcb_get_image_data_length(reply) == r.width() * r.height() * 4 &&
+            xcb_get_setup(m_x)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) {
+            image = QImage(part.size(), QImage::Format_RGB32);
+            image.fill(Qt::black);
+            const uchar* data = xcb_get_image_data(reply);
+            for (int y = 0; y < r.height(); ++y)
+                std::memcpy(image.scanLine(r.y() - part.y() + y) + (r.x() - part.x()) * 4,
+                            data + size_t(y) * size_t(r.width()) * 4, size_t(r.width()) * 4);
         }
-        return {};
+        std::free(reply);
+        return image;
+    }
+    // The whole virtual screen.
+    QImage screen() {
+        if (!m_x) m_x = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(m_x)) return {};
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data;
+        return grab(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
     }
 
     // The main window's top-left corner on the screen.
-    QPoint origin() {
-        const QString geometry = xdo({"getwindowgeometry", "--shell", window()});
+    QPoint origin() { return origin(window()); }
+    QPoint origin(const QString& id) {
+        const QString geometry = xdo({"getwindowgeometry", "--shell", id});
         QPoint p;
         for (const QString& line : geometry.split('\n')) {
             if (line.startsWith("X=")) p.setX(line.mid(2).toInt());
@@ -206,13 +265,14 @@ protected:
     }
 
     QString runtimeFile(const QString& name) const {
-        return m_home.filePath("run/Quadrolix/" + name);
+        return m_home.runtime() + "/Quadrolix/" + name;
     }
     QString settingsPath() const { return m_home.filePath("Documents/Quadrolix_x.mrk"); }
-    QString runFolder() const { return m_home.filePath("run"); }
+    QString runFolder() const { return m_home.runtime(); }
 
     QString m_display; // the X display the program and the helpers use
-    QTemporaryDir m_home;
+    xcb_connection_t* m_x = nullptr; // the test's own connection to it, for screen shots
+    quadrolix::testsupport::PrivateHome m_home;
     QTemporaryDir m_cwd;
     QProcessEnvironment m_env;
     std::vector<std::unique_ptr<QProcess>> m_started;

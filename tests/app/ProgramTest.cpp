@@ -1,6 +1,7 @@
 // The real program as a person starts it: on a display of its own with a window manager, in a
 // private home folder. One copy at a time; its pointer files live exactly as long as it runs;
 // it leaves its options in the settings file.
+#include "Pictures.h"
 #include "ProgramFixture.h"
 #include "SettingsFile.h"
 
@@ -94,8 +95,8 @@ TEST_F(Program, PointerFilesLiveWhileItRunsAndTheOptionsStayBehind) {
         if (line.startsWith("X=")) x = line.mid(2).toInt();
         if (line.startsWith("Y=")) y = line.mid(2).toInt();
     }
-    xdo({"mousemove", "--sync", QString::number(x + 746 + 15), QString::number(y + 24 + 15)});
-    xdo({"click", "1"});
+    pointerTo({x + 746 + 15, y + 24 + 15});
+    xdo({"click", "--delay", "0", "1"});
     ASSERT_TRUE(p.waitForFinished(10000)) << "did not end";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_FALSE(QFile::exists(runtimeFile("~ei~.ani")));
@@ -231,16 +232,11 @@ class Desktop : public Program {
 protected:
     void SetUp() override {
         Program::SetUp();
-        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                              "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP", "BROWSER"})
-            m_env.remove(v);
-        QDir home(m_home.path());
-        home.mkpath(".local/share/applications");
-        write(home.filePath("config/mimeapps.list"),
+        write(m_home.configHome() + "/mimeapps.list",
               "[Default Applications]\napplication/pdf=quadrolix-standin.desktop\n"
               "x-scheme-handler/https=quadrolix-standin.desktop\n"
               "x-scheme-handler/http=quadrolix-standin.desktop\n");
-        write(home.filePath(".local/share/applications/quadrolix-standin.desktop"),
+        write(m_home.dataHome() + "/applications/quadrolix-standin.desktop",
               "[Desktop Entry]\nType=Application\nName=Anzeige\nExec=" STANDIN_VIEWER
               " %u\nMimeType=application/pdf;x-scheme-handler/https;x-scheme-handler/http;\n");
     }
@@ -277,22 +273,12 @@ protected:
         return p;
     }
 
-    QPoint origin(const QString& id) {
-        int x = 0, y = 0;
-        for (const QString& line : xdo({"getwindowgeometry", "--shell", id}).split('\n')) {
-            if (line.startsWith("X=")) x = line.mid(2).toInt();
-            if (line.startsWith("Y=")) y = line.mid(2).toInt();
-        }
-        return {x, y};
-    }
     void click(QPoint p) {
-        xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
-        xdo({"click", "1"});
+        pointerTo(p);
+        xdo({"click", "--delay", "0", "1"});
     }
     // The pointer put where it shows no hint and covers no button.
-    void pointerAway(QPoint o) {
-        xdo({"mousemove", "--sync", QString::number(o.x() + 400), QString::number(o.y() + 590)});
-    }
+    void pointerAway(QPoint o) { pointerTo(o + QPoint(400, 590)); }
 };
 
 // Counts the pixels of one colour in a rectangle of the screen.
@@ -368,9 +354,7 @@ TEST_F(Program, DraggedByItsBackgroundItSnapsBackAtTheScreenEdge) {
             },
             5000);
     };
-    auto move = [&](int x, int y) {
-        xdo({"mousemove", "--sync", QString::number(x), QString::number(y)});
-    };
+    auto move = [&](int x, int y) { pointerTo({x, y}); };
     // Held on the background left of the board, the window follows the pointer off the screen's
     // left edge, and the release puts it back on the edge.
     move(240 + 20, 212 + 300);
@@ -461,6 +445,26 @@ TEST_F(Desktop, PortraitAndVersionLabelOpenTheMakersPage) {
     click(o + QPoint(63 + 20, 66)); // the version label
     ASSERT_TRUE(waitFor([&] { return viewerLog().size() == 2; })) << "no browser";
     EXPECT_EQ(viewerLog()[1].second, QStringLiteral(QUADROLIX_MAKER_PAGE));
+}
+
+// The manual is there, but the private desktop has no viewer for it, whatever the machine has
+// installed: the info button stays away, and the tool row is the one the other tests click.
+TEST_F(Program, WithoutARegisteredViewerTheInfoButtonStaysAway) {
+    QFile document(QDir(m_cwd.path()).filePath("Quadrolix_Info.pdf"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4\n");
+    document.close();
+    start();
+    QImage shot;
+    ASSERT_TRUE(waitForBoard(&shot)) << "no board on the screen";
+    const QImage info = quadrolix::picture(QStringLiteral("frage"));
+    for (int x = 508; x <= 678; x += 34) {
+        SCOPED_TRACE(x);
+        EXPECT_FALSE(shows(shot, QPoint(240 + x, 212 + 24), info));
+    }
+    // The grid-shape button, for comparison, is where it always is.
+    EXPECT_TRUE(
+        shows(shot, QPoint(240 + 508, 212 + 24), quadrolix::picture(QStringLiteral("gtt"))));
 }
 
 TEST_F(Program, WithoutARuntimeFolderItRunsQuietlyAndCleansUp) {

@@ -1,6 +1,8 @@
 // What the program asks of the desktop: the registered PDF viewer, refusing to open what cannot
 // be shown, and finding another window by its title on a real X server.
 #include "Desktop.h"
+#include "Eventually.h"
+#include "PrivateHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <functional>
 
 using namespace quadrolix::platform;
+using quadrolix::testsupport::eventually;
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -34,17 +37,17 @@ void write(const QString& path, const QByteArray& text) {
 // A desktop of its own: a private home with nothing registered but what a test writes.
 class PrivateDesktop {
 public:
-    PrivateDesktop() {
-        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                              "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP"})
-            qunsetenv(v);
-        qputenv("HOME", m_dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
-        qputenv("XDG_DATA_HOME", path("data").toUtf8());
-        qputenv("XDG_CONFIG_DIRS", path("etc").toUtf8());
-        qputenv("XDG_DATA_DIRS", path("share").toUtf8());
+    PrivateDesktop() { m_home.enter(); }
+    // A file of the desktop: below "config/" the user's configuration, "data/" the user's data,
+    // "etc/" the system's configuration and "share/" the system's data.
+    QString path(const QString& name) const {
+        const QString folder = name.section('/', 0, 0), rest = name.section('/', 1);
+        if (folder == "config") return m_home.configHome() + '/' + rest;
+        if (folder == "data") return m_home.dataHome() + '/' + rest;
+        if (folder == "etc") return m_home.configDirs() + '/' + rest;
+        if (folder == "share") return m_home.dataDirs() + '/' + rest;
+        return m_home.filePath(name);
     }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
     void registerPdf(const char* entry) {
         write(path("config/mimeapps.list"),
               QByteArray("[Default Applications]\napplication/pdf=") + entry + "\n");
@@ -56,7 +59,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    quadrolix::testsupport::PrivateHome m_home;
 };
 
 } // namespace
@@ -218,19 +221,21 @@ TEST(WindowTitles, AVisibleWindowIsFoundByPartOfItsTitle) {
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     flushWindowSystem();
-    EXPECT_EQ(fenstersuche("Quadrolix_Info.pdf"), TitleSearch::found);
+    // The window manager lists a window a moment after it is on the screen (the program waits
+    // for its viewer's window in the same way).
+    EXPECT_TRUE(
+        eventually([] { return fenstersuche("Quadrolix_Info.pdf") == TitleSearch::found; }));
     EXPECT_EQ(fenstersuche("Ärger"), TitleSearch::found);
     EXPECT_EQ(fenstersuche("quadrolix_info.pdf"), TitleSearch::notFound); // case matters
     EXPECT_EQ(fenstersuche("Quadrolix_Info.pdf2"), TitleSearch::notFound);
     other.hide();
-    QTRY_COMPARE_WITH_TIMEOUT(fenstersuche("Quadrolix_Info.pdf"), TitleSearch::notFound, 2000);
+    EXPECT_TRUE(
+        eventually([] { return fenstersuche("Quadrolix_Info.pdf") == TitleSearch::notFound; }));
 }
 
 int main(int argc, char** argv) {
-    QTemporaryDir run;
-    QFile::setPermissions(run.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", run.path().toUtf8());
+    const quadrolix::testsupport::PrivateHome home;
+    home.enter();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

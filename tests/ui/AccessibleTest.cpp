@@ -111,11 +111,13 @@ TEST(ScreenReader, TheScoreboardAndTheBoardSayHowTheGameStands) {
                                                   "Letzter Zug des Computers: "))
         << description(w->Image1).toStdString();
     EXPECT_EQ(name(w->Label5), "Spieler, am Zug");
-    // The line under the pointer.
-    play::hover(w, play::vertical(w->game(), 3, 2));
+    // The line under the pointer: one the computer's first line has left free.
+    const int column = (w->game().board().side(3, 2) & kLeft) ? 4 : 3;
+    play::hover(w, play::vertical(w->game(), column, 2));
     ASSERT_FALSE(w->senk->isHidden());
     EXPECT_TRUE(description(w->Image1).contains(
-        "Unter dem Zeiger: senkrechte Linie, Spalte 4, Zeile 3, frei"))
+        QStringLiteral("Unter dem Zeiger: senkrechte Linie, Spalte %1, Zeile 3, frei")
+            .arg(column + 1)))
         << description(w->Image1).toStdString();
     // A claimed box is told on the scoreboard.
     lastLine(w.access(), 0, 0);

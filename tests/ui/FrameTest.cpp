@@ -208,6 +208,15 @@ TEST(Dragging, ByTheBackgroundOrALabelAndAnyButtonEndsIt) {
     // The right button never starts a drag.
     send(w->Image1, QEvent::MouseButtonPress, {20, 300}, Qt::RightButton);
     EXPECT_FALSE(w->drag().dragging());
+    // The program turning busy between the press and the release (the computer's turn after
+    // the player's line) does not keep the drag: once the button is up, the window no longer
+    // follows the pointer.
+    send(w->Image1, QEvent::MouseButtonPress, {20, 300}, Qt::LeftButton);
+    ASSERT_TRUE(w->drag().dragging());
+    w->pointers().setOverride(Cursor::hidden);
+    send(w->Image1, QEvent::MouseButtonRelease, {20, 300}, Qt::LeftButton);
+    w->pointers().setOverride(Cursor::standard);
+    EXPECT_FALSE(w->drag().dragging());
 }
 
 // The close question: only a running game or a name being entered is asked about; the answer

@@ -1,6 +1,7 @@
 // The board's pointer and keyboard input through the main window: the line previews and their
 // hover counter, drawing a line by press and by key, the attention flash, the arrow keys, and
 // the keyboard's press of the picture button under the pointer.
+#include "Eventually.h"
 #include "PlayFixture.h"
 #include "Poke.h"
 
@@ -10,12 +11,15 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
+using quadrolix::testsupport::eventually;
 
 namespace {
 
@@ -248,6 +252,41 @@ TEST(Board, AClickOrEnterOnTheBoardWhileIdleOnlyFlashesTheStar) {
     EXPECT_TRUE(w.pacer().sleeps.empty());
 }
 
+// Presses and Enter on the board while the star is up are answered by that flash: held keys or
+// quick clicks never pile up flashes that the program would work off one after the other
+// before it answers anything else (its close button, say).
+TEST(Board, WhatComesDuringAFlashAddsNoFlash) {
+    TestWindow w({.stelle = kShape});
+    const QPoint onBoard = play::vertical(w->game(), 3, 2);
+    QCursor::setPos(w->mapToGlobal(onBoard));
+    ShowCounter shows(w->aufmerk);
+    // Input that comes while the program sleeps waits for it to let the window process its
+    // messages again.
+    bool posted = false;
+    w.pacer().onWait = [&](const std::string& wait) {
+        if (wait == "pump") QCoreApplication::sendPostedEvents();
+        if (wait != "sleep 125" || posted) return;
+        posted = true;
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::postEvent(
+                w->Image1, new QMouseEvent(QEvent::MouseButtonPress, QPointF(onBoard),
+                                           QPointF(w->Image1->mapToGlobal(onBoard)), Qt::LeftButton,
+                                           Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&w.form(),
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, {}));
+    };
+    QTest::mousePress(w->Image1, Qt::LeftButton, {}, onBoard);
+    QCoreApplication::sendPostedEvents(); // the message loop, after the press
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(shows.count, 1);
+    EXPECT_EQ(w.pacer().sleeps, std::vector<int>{125});
+    EXPECT_TRUE(w->aufmerk->isHidden());
+    // The next press after the flash flashes again.
+    w.pacer().onWait = nullptr;
+    QTest::mousePress(w->Image1, Qt::LeftButton, {}, onBoard);
+    EXPECT_EQ(shows.count, 2);
+}
+
 TEST(Keys, ArrowsMoveThePointerThreePixelsAndLookAtOnce) {
     TestWindow w({.stelle = kShape});
     playersTurn(w);
@@ -257,7 +296,7 @@ TEST(Keys, ArrowsMoveThePointerThreePixelsAndLookAtOnce) {
     // Twelve pixels left of vertical line (3, 2), in the middle of box (2, 2).
     const QPoint from = w->mapToGlobal(play::vertical(g, 3, 2) - QPoint(12, 0));
     QCursor::setPos(from);
-    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), from, 2000);
+    ASSERT_TRUE(eventually([&] { return QCursor::pos() == from; }));
     QCoreApplication::processEvents();
     for (int k = 1; k <= 4; ++k) {
         QTest::keyPress(&w.form(), Qt::Key_Right);
@@ -265,7 +304,7 @@ TEST(Keys, ArrowsMoveThePointerThreePixelsAndLookAtOnce) {
         EXPECT_EQ(w->input().hoverCounter(), 1) << k;
     }
     // The move the last step caused is looked at at once: the preview is up.
-    QTRY_VERIFY_WITH_TIMEOUT(!w->senk->isHidden(), 2000);
+    EXPECT_TRUE(eventually([&] { return !w->senk->isHidden(); }));
     const struct {
         Qt::Key key;
         QPoint step;

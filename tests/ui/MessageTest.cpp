@@ -1,5 +1,6 @@
 // The message dialog as a person sees and acknowledges it, and the end of the program after an
 // error that no event handler dealt with.
+#include "Eventually.h"
 #include "WindowFixture.h"
 
 #include "Application.h"
@@ -20,6 +21,7 @@
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
+using quadrolix::testsupport::eventually;
 
 namespace {
 
@@ -184,7 +186,7 @@ TEST(ErrorHandler, AnErrorInAnEventHandlerEndsTheProgramAfterTheMessage) {
             QObject::connect(&faultyTimer, &QTimer::timeout,
                              [] { throw std::runtime_error("fault"); });
             faultyTimer.start(0);
-            QTRY_VERIFY_WITH_TIMEOUT(m.isVisible() || w.pacer().idles > 0, 2000);
+            EXPECT_TRUE(eventually([&] { return m.isVisible() || w.pacer().idles > 0; }));
         } else {
             Faulty faulty;
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1),

@@ -1,6 +1,7 @@
 // The numbered pointers with their hot spots, the global override and busy state, and the two
 // animated pointers: written to the private folder, read back with our own reader, each falling
 // back to the static clock on its own.
+#include "Eventually.h"
 #include "WindowFixture.h"
 
 #include "AniCursor.h"
@@ -14,6 +15,7 @@
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
+using quadrolix::testsupport::eventually;
 
 TEST(Pointers, EveryNumberIsRegisteredWithItsHotSpot) {
     TestWindow w;
@@ -95,7 +97,7 @@ TEST(AnimatedPointers, OverrideStepsThroughTheFrames) {
     p.setOverride(Cursor::thinking);
     EXPECT_EQ(shown(), uh->frames[0].pixmap().toImage());
     // The frames follow on their own timer; wait for one frame change.
-    QTRY_COMPARE_WITH_TIMEOUT(shown(), uh->frames[1].pixmap().toImage(), 2000);
+    EXPECT_TRUE(eventually([&] { return shown() == uh->frames[1].pixmap().toImage(); }));
     p.setOverride(Cursor::standard);
 }
 

@@ -2,6 +2,7 @@
 // no answer from a dialog that goes as the program ends, and no input from a busy spell acting
 // after it.
 #include "EndFixture.h"
+#include "Eventually.h"
 #include "PlayFixture.h"
 #include "Poke.h"
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+using quadrolix::testsupport::eventually;
 using quadrolix::testsupport::poke;
 
 using namespace quadrolix;
@@ -69,10 +71,19 @@ TEST(Questions, APressOnTheOverlayBringsTheQuestionOverTheListToTheFront) {
     w.pacer().onIdle = [&] {
         if (!question.isHidden()) {
             asked = true;
-            list.activateWindow();
-            if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &list; })) {
-                QTest::mousePress(w->Image2, Qt::LeftButton, {}, QPoint(400, 300));
-                raised = QTest::qWaitFor([&] { return QApplication::activeWindow() == &question; });
+            // The player puts the list in front, as a click on it does. (A window manager may
+            // still be giving the question the focus it asked for: the request is repeated.)
+            const auto active = [](QWidget* w) { return QApplication::activeWindow() == w; };
+            const bool listInFront = eventually([&] {
+                if (!active(&list)) list.activateWindow();
+                return active(&list);
+            }, 5000);
+            if (listInFront) {
+                raised = eventually([&] {
+                    if (!active(&question))
+                        QTest::mousePress(w->Image2, Qt::LeftButton, {}, QPoint(400, 300));
+                    return active(&question);
+                }, 5000);
             }
             QTest::keyClick(&question, Qt::Key_Escape);
         } else if (!list.isHidden()) {

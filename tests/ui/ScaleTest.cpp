@@ -248,6 +248,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const quadrolix::testsupport::PrivateHome home;
+    home.enter();
     QApplication app(argc, argv);
     if (!qEnvironmentVariableIsEmpty(kPrintLayout)) return printLayouts();
     testing::InitGoogleTest(&argc, argv);

@@ -61,6 +61,7 @@ QImage TestWindow::grab() {
 int main(int argc, char** argv) {
     // Keep everything the program might look up inside a private folder.
     const quadrolix::testsupport::PrivateHome home;
+    home.enter();
     // The program's own application object, which hands escaping errors to one handler.
     quadrolix::Application app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

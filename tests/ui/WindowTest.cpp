@@ -1,5 +1,6 @@
 // The main window as a person sees it: where every control stands, what the captions say, the
 // board's pixels, the idle animation, and what start-up and shutdown leave behind.
+#include "Eventually.h"
 #include "Poke.h"
 #include "WindowFixture.h"
 
@@ -22,6 +23,7 @@ using quadrolix::testsupport::poke;
 
 using namespace quadrolix;
 using namespace quadrolix::ui;
+using quadrolix::testsupport::eventually;
 
 namespace {
 
@@ -352,7 +354,7 @@ TEST(Idle, ArrowsMoveOnTheirOwnEvery55Ms) {
     const QPoint unt = w->unt->pos();
     w->timer1().start(55);
     EXPECT_EQ(w->timer1().interval(), 55);
-    QTRY_VERIFY_WITH_TIMEOUT(w->unt->pos() != unt, 2000);
+    EXPECT_TRUE(eventually([&] { return w->unt->pos() != unt; }));
 }
 
 TEST(BoardInput, LabelsPassTheirPointerMovesToTheBoard) {
@@ -375,7 +377,7 @@ TEST(BoardInput, KursorMakesTheControlUnderThePointerLookAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
     // The pointer rests on Label9, beside the board.
     QCursor::setPos(w->Label9->mapToGlobal(QPoint(3, 3)));
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::widgetAt(QCursor::pos()) == w->Label9, 2000);
+    ASSERT_TRUE(eventually([&] { return QApplication::widgetAt(QCursor::pos()) == w->Label9; }));
     QCoreApplication::processEvents();
     w->senk->show();
     w->view().kursor();

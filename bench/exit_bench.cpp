@@ -1,0 +1,267 @@
+// Exit benchmark: how long a player waits for the game to end, from the close request until
+// the process has ended, measured from outside.
+//
+// Each run starts the game as a fresh process in a private home, on an X server with a window
+// manager (as a desktop has), waits until its window is on the screen and has faded in, and then
+// asks it to close in one of three ways:
+//   - the window manager's close (_NET_CLOSE_WINDOW, as the title bar, the taskbar or Alt+F4
+//     send it; the window manager then asks the program);
+//   - a click on the game's own close button (through xdotool; the time includes starting it,
+//     a few milliseconds, and the button's designed 100 ms pause before it acts);
+//   - the end of the session (SIGTERM).
+// The end is when wait4 returns for the process.
+//
+// By default the benchmark starts its own Xvfb (-noreset) and openbox; with --display it uses
+// the caller's $DISPLAY and its window manager, if any.
+#include "GameWindow.h"
+#include "Xvfb.h"
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace quadrolix::bench;
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr auto kShowLimit = std::chrono::seconds(10);
+constexpr auto kFadeLimit = std::chrono::seconds(3);
+constexpr auto kEndLimit = std::chrono::seconds(30);
+constexpr auto kPollPause = std::chrono::milliseconds(1);
+// After the fade-in, the program is left alone a moment, as a player looks before closing.
+constexpr auto kSettle = std::chrono::milliseconds(300);
+
+enum class Way { windowManager, closeButton, sessionEnd };
+const char* label(Way w) {
+    switch (w) {
+    case Way::windowManager:
+        return "window manager's close";
+    case Way::closeButton:
+        return "close button";
+    case Way::sessionEnd:
+        return "session end (SIGTERM)";
+    }
+    return "";
+}
+
+pid_t spawn(const std::vector<std::string>& args, char** envp, const char* cwd = nullptr) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (cwd && ::chdir(cwd) != 0) ::_exit(126);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    if (devnull >= 0) {
+        ::dup2(devnull, STDOUT_FILENO);
+        ::dup2(devnull, STDERR_FILENO);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (envp)
+        ::execvpe(argv[0], argv.data(), envp);
+    else
+        ::execvp(argv[0], argv.data());
+    ::_exit(127);
+}
+
+int finish(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// xdotool on the display, waited for.
+bool xdotool(const std::string& display, std::vector<std::string> args) {
+    args.insert(args.begin(), {"env", "DISPLAY=" + display, "xdotool"});
+    const int status = finish(spawn(args, nullptr));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The window's top-left corner on the screen.
+std::optional<std::pair<int, int>> origin(xcb_connection_t* c, xcb_window_t w) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* r =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+    if (!r) return std::nullopt;
+    std::pair<int, int> p{r->dst_x, r->dst_y};
+    std::free(r);
+    return p;
+}
+
+// One run: the milliseconds from the request until the process has ended; none when the game
+// did not show its window or did not end.
+std::optional<double> exitOnce(const std::string& game, Way way, XConnection& x,
+                               xcb_connection_t* raw, const std::string& display) {
+    ProgramHome home("exit-bench", display);
+    if (!home.ok()) return std::nullopt;
+    std::optional<double> result;
+    const pid_t pid = spawn({game}, home.envp(), home.path().c_str());
+    bool ended = false;
+    xcb_window_t w = XCB_NONE;
+    const auto shown = Clock::now();
+    while (Clock::now() - shown < kShowLimit) {
+        if (!w) w = x.find(kGameTitle);
+        if (w && x.shows(w, kGameFrame)) break;
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+            ended = true;
+            break;
+        }
+        std::this_thread::sleep_for(kPollPause);
+    }
+    if (!ended && w) {
+        // Brought to the front as a player's click would, and faded in: the opacity the program
+        // sets on its first activation is full again.
+        x.activate(w);
+        const auto fading = Clock::now();
+        while (Clock::now() - fading < kFadeLimit && x.opacity(w) != 0xFFFFFFFFu)
+            std::this_thread::sleep_for(kPollPause);
+        std::this_thread::sleep_for(kSettle);
+        bool asked = true;
+        Clock::time_point t0;
+        if (way == Way::closeButton) {
+            const auto o = origin(raw, w);
+            asked = o && xdotool(display, {"mousemove", std::to_string(o->first + 761),
+                                           std::to_string(o->second + 39)});
+            std::this_thread::sleep_for(kSettle); // the hint and pointer settle first
+            t0 = Clock::now();
+            if (asked) asked = xdotool(display, {"click", "--delay", "0", "1"});
+        } else if (way == Way::windowManager) {
+            t0 = Clock::now();
+            x.requestClose(w);
+        } else {
+            t0 = Clock::now();
+            ::kill(pid, SIGTERM);
+        }
+        while (asked && Clock::now() - t0 < kEndLimit) {
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+                result = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                ended = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        finish(pid);
+    }
+    return result;
+}
+
+void usage() {
+    std::fprintf(stderr, "usage: exit_bench [--display] [--runs N] [--game PATH]\n"
+                         "  --display  use the X server of $DISPLAY (and its window manager)\n"
+                         "             instead of a fresh Xvfb with openbox\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool ownServer = true;
+    int runs = 20;
+    std::string game = EXIT_GAME;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--display") {
+            ownServer = false;
+        } else if (a == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--game" && i + 1 < argc) {
+            game = fs::absolute(argv[++i]).string(); // the child starts elsewhere
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    Xvfb server;
+    std::string display;
+    pid_t wm = -1;
+    char wmPattern[] = "/tmp/exit-bench-wm-XXXXXX";
+    if (ownServer) {
+        if (!server.start()) {
+            std::fprintf(stderr, "exit_bench: could not start Xvfb\n");
+            return 1;
+        }
+        display = server.display();
+        // openbox with its settings from the system and nothing of the user's.
+        if (::mkdtemp(wmPattern)) {
+            const std::string folder = wmPattern;
+            wm = spawn({"env", "DISPLAY=" + display, "XDG_CONFIG_HOME=" + folder,
+                        "XDG_CACHE_HOME=" + folder, "XDG_DATA_HOME=" + folder, "openbox",
+                        "--startup", "touch " + folder + "/ready"},
+                       nullptr);
+            const auto t = Clock::now();
+            while (!fs::exists(folder + "/ready") && Clock::now() - t < std::chrono::seconds(5))
+                std::this_thread::sleep_for(kPollPause);
+        }
+    } else {
+        const char* d = std::getenv("DISPLAY");
+        if (!d || !*d) {
+            std::fprintf(stderr, "exit_bench: --display needs $DISPLAY\n");
+            return 1;
+        }
+        display = d;
+    }
+    XConnection x(display);
+    xcb_connection_t* raw = xcb_connect(display.c_str(), nullptr);
+    if (!x.ok() || xcb_connection_has_error(raw)) {
+        std::fprintf(stderr, "exit_bench: no connection to %s\n", display.c_str());
+        return 1;
+    }
+    const bool withWm = x.windowManager();
+
+    const Way ways[] = {Way::windowManager, Way::closeButton, Way::sessionEnd};
+    std::vector<std::vector<double>> ms(std::size(ways));
+    // One run first, not counted: it brings the program and its libraries into memory.
+    for (int round = -1; round < runs; ++round) {
+        for (std::size_t k = 0; k < std::size(ways); ++k) {
+            const std::optional<double> t = exitOnce(game, ways[k], x, raw, display);
+            if (!t) {
+                std::fprintf(stderr,
+                             "exit_bench: %s: the game did not show its window or did "
+                             "not end\n",
+                             label(ways[k]));
+                return 1;
+            }
+            if (round >= 0) ms[k].push_back(*t);
+        }
+    }
+
+    std::printf("Exit on %s (%s, %s): the close request until the process has ended;\n"
+                "medians of %d runs each\n",
+                display.c_str(), ownServer ? "own Xvfb, -noreset" : "$DISPLAY",
+                withWm ? "with a window manager" : "no window manager", runs);
+    for (std::size_t k = 0; k < std::size(ways); ++k) {
+        const auto [lo, hi] = std::minmax_element(ms[k].begin(), ms[k].end());
+        std::printf("  %-24s %7.1f ms  (%.1f .. %.1f)\n", label(ways[k]), median(ms[k]), *lo, *hi);
+    }
+    xcb_disconnect(raw);
+    if (wm > 0) {
+        ::kill(wm, SIGTERM);
+        finish(wm);
+        std::error_code ignored;
+        fs::remove_all(wmPattern, ignored);
+    }
+    return 0;
+}
