@@ -73,6 +73,15 @@ TEST_F(ProgramFaults, WhenTheDisplayGoesAwayTheOptionsAreKeptAndNoPrivateFileSta
 }
 
 TEST_F(ProgramFaults, OnAFullDiskTheSettingsFileStaysAsItWas) {
+    // The game has run here before, so the system's libraries have written their caches into
+    // the home (fontconfig writes its own where the system's are stale, and says so on the
+    // terminal when it cannot).
+    {
+        QProcess& first = start();
+        ASSERT_TRUE(waitForBoard()) << "no board on the screen";
+        click(kClose);
+        ASSERT_TRUE(first.waitForFinished(10000)) << "did not end";
+    }
     // Options and a note of the player's, in a folder where no file may grow past 600 bytes: as
     // on a full disk, the rewrite at the end cannot be completed.
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath()).path()));
