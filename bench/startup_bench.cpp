@@ -9,84 +9,35 @@
 //
 // By default the benchmark starts its own Xvfb, once, with -noreset: a server that resets
 // whenever its last client leaves (as xvfb-run's does) adds 20-25 ms to every start.
-// With --display it uses the caller's $DISPLAY instead.
+// With --display it uses the caller's $DISPLAY instead. With --settings every start of the game
+// finds a settings file in its documents folder, one with the options and all thirty
+// high-score lists full.
+#include "FullSettingsFile.h"
+#include "Launch.h"
 #include "Xvfb.h"
 
-#include <xcb/xcb.h>
+#include <QString>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-
-constexpr auto kStartLimit = std::chrono::seconds(10);
-constexpr auto kSearchPause = std::chrono::microseconds(1000); // until the window exists
-constexpr auto kPollPause = std::chrono::microseconds(250);    // then for its pixels
-
-// A pixel the window shows once its first frame is on the screen, in window coordinates.
-struct Sample {
-    int x;
-    int y;
-    std::uint32_t rgb;
-};
+using namespace quadrolix::bench;
 
 struct Target {
     const char* label;
-    std::string path;
+    Program program;
     std::string title; // the window's exact title (UTF-8)
     std::vector<Sample> samples;
-    std::string argument = {}; // one argument for the program, or none
+    bool settingsFile = false; // a full settings file in the documents folder
 };
-
-// The bare window is one colour throughout (with --text, one word stands near its top left,
-// clear of every sample).
-Target bareTarget(std::string path, bool text) {
-    return {text ? "bare + word" : "bare window",
-            std::move(path),
-            "startup-bare",
-            {{0, 0, 0x2A7F62},
-             {799, 0, 0x2A7F62},
-             {400, 300, 0x2A7F62},
-             {0, 599, 0x2A7F62},
-             {799, 599, 0x2A7F62}},
-            text ? "--text" : ""};
-}
-
-// The game's first frame on a first run (grid shape 4): the frame's light outer edge top left,
-// its dark inner edge on the left, its light inner edge on the right and its dark outer corner
-// bottom right, and the board's yellow outline on its left side.
-Target gameTarget(std::string path) {
-    return {"game",
-            std::move(path),
-            "Quadrolix\u00A0",
-            {{0, 0, 0x0070F0},
-             {6, 300, 0x000080},
-             {184, 250, 0xFFFF00},
-             {793, 300, 0x0070F0},
-             {799, 599, 0x000080}}};
-}
 
 struct Start {
     double ms = 0;    // exec until the pixels are on the screen
@@ -94,197 +45,21 @@ struct Start {
     long peakKb = 0;
 };
 
-// --- The X server ---------------------------------------------------------------------
-
-class XConnection {
-public:
-    explicit XConnection(const std::string& display) {
-        m_c = xcb_connect(display.c_str(), nullptr);
-        if (xcb_connection_has_error(m_c)) return;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-        m_netWmName = atom("_NET_WM_NAME");
-        m_utf8 = atom("UTF8_STRING");
-    }
-    ~XConnection() { xcb_disconnect(m_c); }
-    bool ok() const { return !xcb_connection_has_error(m_c) && m_root != XCB_NONE; }
-
-    // A viewable window with exactly this title, searched from the root down (a window manager
-    // puts the program's window inside a frame of its own).
-    xcb_window_t find(const std::string& title) { return findBelow(m_root, title, 3); }
-
-    // Whether the window shows every sample now.
-    bool shows(xcb_window_t w, const std::vector<Sample>& samples) {
-        std::vector<xcb_get_image_cookie_t> cookies;
-        for (const Sample& s : samples)
-            cookies.push_back(xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, std::int16_t(s.x),
-                                            std::int16_t(s.y), 1, 1, ~0u));
-        bool all = true;
-        for (std::size_t i = 0; i < cookies.size(); ++i) {
-            xcb_get_image_reply_t* r = xcb_get_image_reply(m_c, cookies[i], nullptr);
-            if (!r) { // not viewable (yet)
-                all = false;
-                continue;
-            }
-            // 24-bit true colour in 32-bit pixels, least significant byte first (blue).
-            std::uint32_t px = 0;
-            if (xcb_get_image_data_length(r) >= 4) std::memcpy(&px, xcb_get_image_data(r), 4);
-            if (xcb_get_setup(m_c)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST)
-                px = __builtin_bswap32(px);
-            if ((px & 0xFFFFFF) != samples[i].rgb) all = false;
-            std::free(r);
-        }
-        return all;
-    }
-
-private:
-    xcb_atom_t atom(const char* name) {
-        auto* r = xcb_intern_atom_reply(
-            m_c, xcb_intern_atom(m_c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_NONE;
-        std::free(r);
-        return a;
-    }
-
-    // Breadth first, each level's requests sent at once, so that a search costs the server
-    // (and the program starting on it) few round trips.
-    xcb_window_t findBelow(xcb_window_t top, const std::string& wanted, int depth) {
-        std::vector<xcb_window_t> level{top};
-        for (; depth > 0 && !level.empty(); --depth) {
-            std::vector<xcb_query_tree_cookie_t> trees;
-            for (xcb_window_t w : level)
-                trees.push_back(xcb_query_tree(m_c, w));
-            std::vector<xcb_window_t> children;
-            for (const xcb_query_tree_cookie_t& c : trees) {
-                xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_c, c, nullptr);
-                if (!tree) continue;
-                const xcb_window_t* first = xcb_query_tree_children(tree);
-                children.insert(children.end(), first,
-                                first + xcb_query_tree_children_length(tree));
-                std::free(tree);
-            }
-            std::vector<xcb_get_property_cookie_t> titles;
-            std::vector<xcb_get_window_attributes_cookie_t> states;
-            for (xcb_window_t w : children) {
-                titles.push_back(xcb_get_property(m_c, 0, w, m_netWmName, m_utf8, 0, 256));
-                states.push_back(xcb_get_window_attributes(m_c, w));
-            }
-            xcb_window_t found = XCB_NONE;
-            for (std::size_t i = 0; i < children.size(); ++i) {
-                xcb_get_property_reply_t* t = xcb_get_property_reply(m_c, titles[i], nullptr);
-                xcb_get_window_attributes_reply_t* a =
-                    xcb_get_window_attributes_reply(m_c, states[i], nullptr);
-                if (!found && t && a && t->type == m_utf8 &&
-                    a->map_state == XCB_MAP_STATE_VIEWABLE &&
-                    std::string_view(static_cast<const char*>(xcb_get_property_value(t)),
-                                     std::size_t(xcb_get_property_value_length(t))) == wanted)
-                    found = children[i];
-                std::free(t);
-                std::free(a);
-            }
-            if (found) return found;
-            level = std::move(children);
-        }
-        return XCB_NONE;
-    }
-
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_root = XCB_NONE;
-    xcb_atom_t m_netWmName = XCB_NONE;
-    xcb_atom_t m_utf8 = XCB_NONE;
-};
-
-// --- One start --------------------------------------------------------------------------
-
-// The environment of a start: the caller's, with a private home, runtime, configuration, cache
-// and data folder, the display, and a UTF-8 locale (as a desktop session has).
-std::vector<std::string> childEnvironment(const fs::path& home, const std::string& display) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view v = *e;
-        if (v.starts_with("HOME=") || v.starts_with("XDG_") || v.starts_with("DISPLAY=") ||
-            v.starts_with("QT_QPA_") || v.starts_with("SESSION_MANAGER=") ||
-            v.starts_with("LC_ALL="))
-            continue;
-        env.emplace_back(v);
-    }
-    env.push_back("HOME=" + home.string());
-    env.push_back("XDG_RUNTIME_DIR=" + (home / "run").string());
-    env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
-    env.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
-    env.push_back("XDG_DATA_HOME=" + (home / "data").string());
-    env.push_back("DISPLAY=" + display);
-    env.push_back("LC_ALL=C.UTF-8");
-    return env;
-}
-
-std::optional<Start> startOnce(const Target& target, XConnection& x, const std::string& display) {
-    char pattern[] = "/tmp/startup-bench-XXXXXX";
-    if (!::mkdtemp(pattern)) return std::nullopt;
-    const fs::path home = pattern;
-    fs::create_directories(home / "run");
-    fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-    std::vector<std::string> env = childEnvironment(home, display);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    std::optional<Start> result;
-    const auto t0 = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(home.c_str()) != 0) ::_exit(126);
-        const int devnull = ::open("/dev/null", O_WRONLY);
-        if (devnull >= 0) ::dup2(devnull, STDERR_FILENO);
-        char* argv[] = {const_cast<char*>(target.path.c_str()),
-                        target.argument.empty() ? nullptr
-                                                : const_cast<char*>(target.argument.c_str()),
-                        nullptr};
-        ::execve(target.path.c_str(), argv, envp.data());
-        ::_exit(127);
-    }
-    if (pid > 0) {
-        xcb_window_t w = XCB_NONE;
-        bool exited = false;
-        while (Clock::now() - t0 < kStartLimit) {
-            if (!w) w = x.find(target.title);
-            if (w && x.shows(w, target.samples)) {
-                result =
-                    Start{std::chrono::duration<double, std::milli>(Clock::now() - t0).count()};
-                break;
-            }
-            if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-                exited = true;
-                break;
-            }
-            std::this_thread::sleep_for(w ? kPollPause : kSearchPause);
-        }
-        if (!exited) {
-            ::kill(pid, SIGTERM); // the game ends as on every normal way out
-            int status = 0;
-            rusage usage{};
-            while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-            }
-            if (result) {
-                result->peakKb = usage.ru_maxrss;
-                auto ms = [](timeval t) {
-                    return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
-                };
-                result->cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-            }
-        } else {
-            result.reset();
-        }
-    }
-    std::error_code ignored;
-    fs::remove_all(home, ignored);
-    return result;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+std::optional<Start> startOnce(const Target& target, XConnection& x, const std::string& display,
+                               const fs::path& settingsFile) {
+    Run run(target.program, display, [&](const fs::path& home) {
+        if (!target.settingsFile) return;
+        fs::create_directories(home / "Documents");
+        fs::copy_file(settingsFile, home / "Documents" / "Quadrolix_x.mrk");
+    });
+    if (!waitForFrame(run, x, target.title, target.samples)) return std::nullopt;
+    Start s{std::chrono::duration<double, std::milli>(Clock::now() - run.started()).count()};
+    const std::optional<rusage> usage = run.end(); // the game ends as on every normal way out
+    if (!usage) return std::nullopt;
+    auto ms = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    s.peakKb = usage->ru_maxrss;
+    s.cpuMs = ms(usage->ru_utime) + ms(usage->ru_stime);
+    return s;
 }
 
 struct Figures {
@@ -296,12 +71,14 @@ struct Figures {
 void usage() {
     std::fprintf(stderr,
                  "usage: startup_bench [--display] [--runs N] [--game PATH]... [--bare PATH]\n"
-                 "                     [--bare-text]\n"
+                 "                     [--bare-text] [--settings]\n"
                  "  --display  use the X server of $DISPLAY instead of a fresh Xvfb\n"
                  "  --bare-text  the bare window also draws one word in the game's title font,\n"
                  "             which shows what the system's font set-up alone costs\n"
                  "  --game     the game's program; given more than once, each one is started\n"
-                 "             in turn with the bare window (to compare two builds)\n");
+                 "             in turn with the bare window (to compare two builds)\n"
+                 "  --settings  each game also starts with a settings file (the options and\n"
+                 "             all thirty high-score lists), after each start without one\n");
 }
 
 } // namespace
@@ -312,6 +89,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> games;
     std::string bare = STARTUP_BARE;
     bool bareText = false;
+    bool withSettings = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--display") {
@@ -324,6 +102,8 @@ int main(int argc, char** argv) {
             bare = fs::absolute(argv[++i]).string();
         } else if (a == "--bare-text") {
             bareText = true;
+        } else if (a == "--settings") {
+            withSettings = true;
         } else {
             usage();
             return 2;
@@ -331,7 +111,7 @@ int main(int argc, char** argv) {
     }
     if (games.empty()) games.emplace_back(STARTUP_GAME);
 
-    quadrolix::bench::Xvfb server;
+    Xvfb server;
     std::string display;
     if (ownServer) {
         if (!server.start()) {
@@ -352,18 +132,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_bench: no connection to %s\n", display.c_str());
         return 1;
     }
+    // The settings file every start with one copies.
+    char pattern[] = "/tmp/startup-bench-settings-XXXXXX";
+    fs::path settingsFile;
+    if (withSettings) {
+        if (!::mkdtemp(pattern)) return 1;
+        settingsFile = fs::path(pattern) / "Quadrolix_x.mrk";
+        writeFullSettingsFile(QString::fromStdString(settingsFile.string()));
+    }
 
-    std::vector<Target> targets{bareTarget(bare, bareText)};
-    for (const std::string& g : games)
-        targets.push_back(gameTarget(g));
+    std::vector<Target> targets{
+        {bareText ? "bare + word" : "bare window",
+         {bare, bareText ? std::vector<std::string>{"--text"} : std::vector<std::string>{}},
+         kBareTitle,
+         bareFrame()}};
+    for (const std::string& g : games) {
+        targets.push_back({"game", {g}, kGameTitle, gameFirstFrame()});
+        if (withSettings)
+            targets.push_back({"+ settings", {g}, kGameTitle, gameFirstFrame(), true});
+    }
     std::vector<Figures> figures(targets.size());
     // One start of each first, not counted: it brings the programs and libraries into memory.
     for (int round = -1; round < runs; ++round) {
         for (std::size_t t = 0; t < targets.size(); ++t) {
-            const std::optional<Start> s = startOnce(targets[t], x, display);
+            const std::optional<Start> s = startOnce(targets[t], x, display, settingsFile);
             if (!s) {
                 std::fprintf(stderr, "startup_bench: %s (%s) did not show its window\n",
-                             targets[t].label, targets[t].path.c_str());
+                             targets[t].label, targets[t].program.path.c_str());
                 return 1;
             }
             if (round < 0) continue;
@@ -371,6 +166,10 @@ int main(int argc, char** argv) {
             figures[t].cpuMs.push_back(s->cpuMs);
             figures[t].mb.push_back(double(s->peakKb) / 1024.0);
         }
+    }
+    if (withSettings) {
+        std::error_code ignored;
+        fs::remove_all(pattern, ignored);
     }
 
     std::printf("Start-up on %s (%s): exec until the window's pixels are on the screen, the\n"
@@ -384,10 +183,11 @@ int main(int argc, char** argv) {
         std::printf("  %-12s %5.1f ms  (%4.1f .. %5.1f)  %5.1f ms  %5.1f MB\n", targets[t].label,
                     median(f.ms), *lo, *hi, median(f.cpuMs), median(f.mb));
         if (t == 0) continue;
-        std::printf("  %-12s %6.2fx  %-15s %7.2fx %8.2fx\n", "game / bare",
+        std::printf("  %-12s %6.2fx  %-15s %7.2fx %8.2fx\n", "  / bare",
                     median(f.ms) / median(floor.ms), "", median(f.cpuMs) / median(floor.cpuMs),
                     median(f.mb) / median(floor.mb));
-        if (games.size() > 1) std::printf("  (%s)\n", targets[t].path.c_str());
+        if (games.size() > 1 && !targets[t].settingsFile)
+            std::printf("  (%s)\n", targets[t].program.path.c_str());
     }
     return 0;
 }
