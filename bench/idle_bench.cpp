@@ -73,7 +73,7 @@ std::map<std::string, ThreadCount> threads(pid_t pid) {
 struct Figures {
     double cpuMsPerS = 0;
     double wakeupsPerS = 0;
-    double serverMsPerS = -1; // unknown
+    double serverMsPerS = -1;                      // unknown
     std::map<std::string, double> wakeupsByThread; // by thread name
 };
 
@@ -169,17 +169,16 @@ struct Target {
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: idle_bench [--display] [--seconds S] [--settle S] [--rounds N]\n"
-                 "                  [--game PATH]... [--question] [--threads] [--no-wm]\n"
-                 "  --display   use the X server of $DISPLAY instead of a fresh Xvfb\n"
-                 "  --seconds   how long each measurement lasts (30)\n"
-                 "  --settle    how long a program runs after its first frame before (3)\n"
-                 "  --rounds    measurements of each program, alternating (1); medians\n"
-                 "  --game      the game's program; given more than once, each in turn\n"
-                 "  --question  the game once more with the high-score list open\n"
-                 "  --threads   wake-ups per second of each of the programs' threads\n"
-                 "  --no-wm     no window manager on the benchmark's own server\n");
+    std::fprintf(stderr, "usage: idle_bench [--display] [--seconds S] [--settle S] [--rounds N]\n"
+                         "                  [--game PATH]... [--question] [--threads] [--no-wm]\n"
+                         "  --display   use the X server of $DISPLAY instead of a fresh Xvfb\n"
+                         "  --seconds   how long each measurement lasts (30)\n"
+                         "  --settle    how long a program runs after its first frame before (3)\n"
+                         "  --rounds    measurements of each program, alternating (1); medians\n"
+                         "  --game      the game's program; given more than once, each in turn\n"
+                         "  --question  the game once more with the high-score list open\n"
+                         "  --threads   wake-ups per second of each of the programs' threads\n"
+                         "  --no-wm     no window manager on the benchmark's own server\n");
 }
 
 } // namespace
@@ -229,7 +228,8 @@ int main(int argc, char** argv) {
         }
         display = server.display();
         windowManager = windowManager && wm.start(display);
-        where = windowManager ? "own Xvfb, -noreset, openbox" : "own Xvfb, -noreset, no window manager";
+        where =
+            windowManager ? "own Xvfb, -noreset, openbox" : "own Xvfb, -noreset, no window manager";
     } else {
         const char* d = std::getenv("DISPLAY");
         if (!d || !*d) {
@@ -247,7 +247,9 @@ int main(int argc, char** argv) {
 
     std::vector<Target> targets{
         {"bare squares", {IDLE_BARE, {"--squares"}}, kBareTitle, bareFrame()},
-        {"bare, no SHM", {IDLE_BARE, {"--squares"}, {"QT_XCB_NO_MITSHM=1"}}, kBareTitle,
+        {"bare, no SHM",
+         {IDLE_BARE, {"--squares"}, {"QT_XCB_NO_MITSHM=1"}},
+         kBareTitle,
          bareFrame()}};
     for (const std::string& g : games) {
         targets.push_back({"game", {g}, kGameTitle, gameFirstFrame()});
@@ -286,7 +288,8 @@ int main(int argc, char** argv) {
                     p.y += o->second;
                 }
                 const Clock::time_point asked = Clock::now();
-                while (!x.shows(x.root(), onScreen) && Clock::now() - asked < std::chrono::seconds(5))
+                while (!x.shows(x.root(), onScreen) &&
+                       Clock::now() - asked < std::chrono::seconds(5))
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 if (!x.shows(x.root(), onScreen)) {
                     std::fprintf(stderr, "idle_bench: the high-score list did not open\n");

@@ -47,13 +47,14 @@ void Surface::fillParent() {
 void Surface::paintEvent(QPaintEvent* e) {
     if (!m_hasPicture) return;
     QPainter p(this);
-    const QRect r = e->rect();
     const int s = pixelScale(m_canvas);
     // A display whose scale is not the surface's (a fractional one) gets a smoothed copy.
     if (devicePixelRatioF() != s) p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(r), m_canvas, QRectF(QRect(r.topLeft() * s, r.size() * s)));
+    // Each part of the region on its own: the two hint arrows' places, far apart, cost their
+    // own rectangles, not the rectangle round both.
+    for (const QRect& r : e->region())
+        p.drawImage(QRectF(r), m_canvas, QRectF(QRect(r.topLeft() * s, r.size() * s)));
 }
-
 
 Label::Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
              QColor colour)
@@ -129,8 +130,8 @@ void Label::paintEvent(QPaintEvent*) {
         p.drawText(QPoint(0, QFontMetrics(font()).ascent()), m_text);
 }
 
-
-Picture::Picture(QWidget* parent, const QString& name, const QImage& picture) : PictureControl(parent) {
+Picture::Picture(QWidget* parent, const QString& name, const QImage& picture)
+    : PictureControl(parent) {
     setObjectName(name);
     setMouseTracking(true);
     setPicture(picture);
@@ -173,6 +174,5 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, m_picture);
 }
-
 
 } // namespace quadrolix::ui

@@ -4,9 +4,12 @@
 // loop every 55 ms (so it takes real time: 55 ms an iteration); CPU time per tick is the idle
 // program's cost. OutlineBand: the band around the board that every set-up of a board computes.
 //
-// ArrowStep runs on a real X server, as the program does: the benchmark starts an Xvfb of its own
-// (with --display it uses $DISPLAY), because much of a step's cost lies in handing the
-// repainted region to the server and waiting for it, which Qt's offscreen platform skips. CPU
+// WholeRepaint: the whole window repainted and taken in by the X server. NewShape: the next grid
+// shape from its button, the board drawn anew and on the screen.
+//
+// ArrowStep and WholeRepaint run on a real X server, as the program does: the benchmark starts an
+// Xvfb of its own (with --display it uses $DISPLAY), because much of a step's cost lies in handing
+// the repainted region to the server and waiting for it, which Qt's offscreen platform skips. CPU
 // time is the whole process's (Qt reads the X connection on a thread of its own). The counters
 // tell the area repainted per step (painted_px: the pixels of all paint events, summed over
 // the widgets that painted) and, on the benchmark's own server, the server's CPU time per step
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 
@@ -130,6 +134,48 @@ void IdleTick(benchmark::State& state) {
     repaintNow();
 }
 BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Iterations(60);
+
+// The whole window repainted and handed to the X server, which has taken it in before the next
+// iteration (one round trip to the server each): what every new board, brightness or the window's
+// first frame costs. Qt's shared-memory transfer (on by default, QT_XCB_NO_MITSHM=1 turns it
+// off) matters most here.
+void WholeRepaint(benchmark::State& state) {
+    // The board picture fills the window; every control over it is repainted with it.
+    QWidget& board = *TForm1Access(g_window->form()).Image1;
+    const double server0 = g_server > 0 ? cpuMicroseconds(g_server) : 0;
+    for (auto _ : state) {
+        board.update();
+        repaintNow();
+        QGuiApplication::sync();
+    }
+    if (g_server > 0)
+        state.counters["server_us"] =
+            benchmark::Counter((cpuMicroseconds(g_server) - server0) / double(state.iterations()));
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    board.update();
+    repaintNow();
+    qApp->removeEventFilter(&counter);
+    state.counters["painted_px"] = counter.pixels;
+    if (counter.events == 0) state.SkipWithError("nothing was repainted");
+}
+BENCHMARK(WholeRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// A new grid shape from its button, the next one each time (all ten in turn): the board laid
+// out and drawn, the window repainted and taken in by the X server.
+void NewShape(benchmark::State& state) {
+    TForm1Access form(g_window->form());
+    const double server0 = g_server > 0 ? cpuMicroseconds(g_server) : 0;
+    for (auto _ : state) {
+        form.tools().gttMouseUp(form.gtt, Qt::LeftButton);
+        repaintNow();
+        QGuiApplication::sync();
+    }
+    if (g_server > 0)
+        state.counters["server_us"] =
+            benchmark::Counter((cpuMicroseconds(g_server) - server0) / double(state.iterations()));
+}
+BENCHMARK(NewShape)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The band of every grid shape in turn (the largest, shape 0, first).
 void OutlineBand(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -345,6 +346,39 @@ TEST(Idle, HintArrowsSwingSevenPixelsAndBack) {
     }
     w->Timer1Timer();
     EXPECT_EQ(w->unt->pos(), unt - QPoint(0, 1));
+}
+
+namespace {
+
+// Lets Qt paint what is pending and hand it to the X server, which has taken it in.
+void repaintNow() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QGuiApplication::sync();
+}
+
+} // namespace
+
+// On the screen the swinging arrows show what the window draws afresh, at every step of a
+// swing: see-through pictures over the board.
+TEST(Idle, ArrowsOnTheScreenAtEveryStep) {
+    TestWindow w;
+    w.form().zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
+    w->frame().myactivate();
+    w->timer1().stop();
+    repaintNow();
+    const QRect untSwing = w->unt->geometry().adjusted(-1, -8, 1, 1);
+    const QRect rtsSwing = w->rts->geometry().adjusted(-8, -1, 1, 1);
+    for (int tick = 1; tick <= 15; ++tick) {
+        w->Timer1Timer();
+        repaintNow();
+        const QImage shown = w.form().screen()->grabWindow(w.form().winId()).toImage();
+        const QImage drawn = w.form().grab().toImage();
+        for (const QRect& swing : {untSwing, rtsSwing})
+            EXPECT_EQ(shown.copy(swing).convertToFormat(QImage::Format_RGB32),
+                      drawn.copy(swing).convertToFormat(QImage::Format_RGB32))
+                << "tick " << tick;
+    }
 }
 
 TEST(Idle, ArrowsMoveOnTheirOwnEvery55Ms) {
