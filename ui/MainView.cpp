@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace quadrolix::ui {
 
@@ -71,8 +72,10 @@ void MainView::freeCell() {
 }
 
 void MainView::hintergrund(const QString& hf) {
-    ui::hintergrund(m_c.Image1->canvas(), picture(hf));
-    m_c.Image1->update();
+    // Only what the tiles changed is shown anew: a new board repaints where the old and the
+    // new board lie, not the whole window.
+    m_freshBackground = hintergrundChanges(m_c.Image1->canvas(), picture(hf));
+    m_c.Image1->update(m_freshBackground);
 }
 
 void MainView::graurand(bool active) {
@@ -95,8 +98,8 @@ void MainView::hellgitt() {
     const Geometry& g = game.geometry();
     ui::hellgitt(m_c.Image1->canvas(), game.board(), g, gridColour(m_host.hell()));
     // The grid lines lie on the board's dots, the last column's and row's included.
-    m_c.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)), QPoint(g.dotX(game.board().columns()),
-                                                                     g.dotY(game.board().rows()))));
+    m_c.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)),
+                             QPoint(g.dotX(game.board().columns()), g.dotY(game.board().rows()))));
 }
 
 // --- The side panel ------------------------------------------------------------------------
@@ -152,9 +155,10 @@ void MainView::showVersion(const QString& version) {
 
 void MainView::onMakerClick(std::function<void()> click) {
     for (PictureControl* c : std::initializer_list<PictureControl*>{m_c.det, m_c.Label4})
-        QObject::connect(c, &PictureControl::mouseReleased, c, [c, click](Qt::MouseButton b, QPoint p) {
-            if (b == Qt::LeftButton && c->rect().contains(p)) click();
-        });
+        QObject::connect(c, &PictureControl::mouseReleased, c,
+                         [c, click](Qt::MouseButton b, QPoint p) {
+                             if (b == Qt::LeftButton && c->rect().contains(p)) click();
+                         });
 }
 
 void MainView::showOverlay() {
@@ -217,13 +221,17 @@ void MainView::paintBoard() {
     f.Label17->move(f.Label10->x() + f.Label10->width(), f.Label10->y());
     // The grid lines in the current brightness.
     hellgitt();
-    if (m_host.window().isVisible()) f.Image1->repaint();
+    // The new board on the screen at once: where the old one was and where the new one lies
+    // (its band encloses its boxes and grid lines).
+    QRegion fresh = std::exchange(m_freshBackground, QRegion());
+    fresh += m_bandRegion.boundingRect();
+    if (m_host.window().isVisible()) f.Image1->repaint(fresh);
 }
 
 void MainView::paintLine(int x1, int y1, int x2, int y2, Rgb colour) {
     line(m_c.Image1->canvas(), x1, y1, x2, y2, rgb(colour));
     m_c.Image1->update(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                                QPoint(std::max(x1, x2), std::max(y1, y2))));
+                             QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
 void MainView::paintBox(int x, int y, BoxPicture p) {

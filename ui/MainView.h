@@ -210,9 +210,10 @@ private:
     ToolButtons& m_tools;
     BoardInput& m_input;
     Controls m_c;
-    QImage m_cell; // "cll", the empty-box picture
+    QImage m_cell;             // "cll", the empty-box picture
     std::vector<QRect> m_band; // the outline band of the current board
     QRegion m_bandRegion;      // its pixels, for repainting
+    QRegion m_freshBackground; // what the last background changed, until the board is shown
     QColor m_outline;
     QColor m_activeOutline;
 

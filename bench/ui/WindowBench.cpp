@@ -174,6 +174,15 @@ void NewShape(benchmark::State& state) {
     if (g_server > 0)
         state.counters["server_us"] =
             benchmark::Counter((cpuMicroseconds(g_server) - server0) / double(state.iterations()));
+    // The board picture's repainted area for each of the ten shapes in turn, counted apart.
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    for (int shape = 0; shape < quadrolix::kShapeCount; ++shape) {
+        form.tools().gttMouseUp(form.gtt, Qt::LeftButton);
+        repaintNow();
+    }
+    qApp->removeEventFilter(&counter);
+    state.counters["painted_px"] = counter.pixels / quadrolix::kShapeCount;
 }
 BENCHMARK(NewShape)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
