@@ -29,15 +29,23 @@ Surface::Surface(QWidget* parent, const QString& name) : PictureControl(parent) 
     setMouseTracking(true);
 }
 
-void Surface::fillParent() {
+QImage preparedCanvas(QSize size, int scale) {
+    QImage canvas = scaledImage(size, scale, QImage::Format_RGB32);
+    canvas.fill(QColor(0x80, 0x80, 0x80));
+    return canvas;
+}
+
+void Surface::fillParent(QImage prepared) {
     const QSize size = parentWidget() ? parentWidget()->size() : QSize(800, 600);
     setGeometry(QRect(QPoint(0, 0), size));
     // The drawing surface holds the display's device pixels: on a display of scale 2 every
     // logical pixel is 2 x 2 of them, so the board's lines stay exact instead of enlarged.
     const int scale = artScale();
     if (m_hasPicture && (logicalSize(m_canvas) != size || pixelScale(m_canvas) != scale)) {
-        QImage grown = scaledImage(size, scale, QImage::Format_RGB32);
-        grown.fill(QColor(0x80, 0x80, 0x80));
+        const bool fits = !prepared.isNull() && logicalSize(prepared) == size &&
+                          pixelScale(prepared) == scale &&
+                          prepared.format() == QImage::Format_RGB32;
+        QImage grown = fits ? std::move(prepared) : preparedCanvas(size, scale);
         if (!m_canvas.isNull()) QPainter(&grown).drawImage(0, 0, m_canvas);
         m_canvas = grown;
     }
