@@ -1,8 +1,6 @@
 // Painting into a window's background picture.
 #include "Paint.h"
 
-#include <cstring>
-
 #include <QPainter>
 
 #include <algorithm>
@@ -81,99 +79,16 @@ void hintergrund(QImage& img, const QImage& tile) {
             p.drawImage(a * tw, b * th, tile);
 }
 
-namespace {
-
-bool opaque(const QImage& img) {
-    if (!img.hasAlphaChannel()) return true;
-    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(row[x]) != 255) return false;
-    }
-    return true;
-}
-
-} // namespace
-
-QRegion hintergrundChanges(QImage& img, const QImage& tile) {
-    const QRect all = logicalRect(img);
-    const int s = pixelScale(img);
-    // An opaque tile drawn at whole pixels is copied pixel for pixel: its rows can be compared
-    // with the image's and copied where they differ.
-    const bool comparable = !tile.isNull() && img.format() == QImage::Format_RGB32 &&
-                            pixelScale(tile) == s && opaque(tile);
-    if (!comparable) {
-        hintergrund(img, tile);
-        return tile.isNull() ? QRegion() : QRegion(all);
-    }
-    const QImage t = tile.convertToFormat(QImage::Format_RGB32);
-    const int width = img.width(), height = img.height(), tw = t.width(), th = t.height();
-    uchar* bits = img.bits(); // detaches once, not once per row
-    const qsizetype stride = img.bytesPerLine();
-    QRegion changed;
-    // Runs of changed pixels, [left, right) of a row, with the row they began in: a run that
-    // goes on over the same columns in the next row grows downward instead of adding a
-    // rectangle. Within a tile's width a run reaches from its first changed pixel to its last.
-    struct Run {
-        int left;
-        int right;
-        int top;
-    };
-    std::vector<Run> open;
-    std::vector<Run> next;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        const auto* want = reinterpret_cast<const QRgb*>(t.constScanLine(y % th));
-        next.clear();
-        int left = -1, right = -1;
-        auto endRun = [&] {
-            if (left < 0) return;
-            int top = y;
-            for (std::size_t i = 0; i < open.size(); ++i)
-                if (open[i].left == left && open[i].right == right) {
-                    top = open[i].top;
-                    open[i] = open.back();
-                    open.pop_back();
-                    break;
-                }
-            next.push_back({left, right, top});
-            left = -1;
-        };
-        for (int x = 0; x < width; x += tw) {
-            const int n = std::min(tw, width - x);
-            if (std::memcmp(row + x, want, std::size_t(n) * sizeof(QRgb)) == 0) {
-                endRun();
-                continue;
-            }
-            int first = 0;
-            while (row[x + first] == want[first])
-                ++first;
-            int last = n - 1;
-            while (row[x + last] == want[last])
-                --last;
-            std::memcpy(row + x, want, std::size_t(n) * sizeof(QRgb));
-            if (left >= 0 && right == x + first) {
-                right = x + last + 1;
-            } else {
-                endRun();
-                left = x + first;
-                right = x + last + 1;
-            }
-        }
-        endRun();
-        for (const Run& r : open)
-            changed += QRect(r.left, r.top, r.right - r.left, y - r.top);
-        open.swap(next);
-    }
-    for (const Run& r : open)
-        changed += QRect(r.left, r.top, r.right - r.left, height - r.top);
-    if (s == 1) return changed;
-    // Device pixels to the logical pixels they belong to.
-    QRegion logical;
-    for (const QRect& r : changed)
-        logical += QRect(QPoint(r.left() / s, r.top() / s), QPoint(r.right() / s, r.bottom() / s));
-    return logical;
+void hintergrund(QImage& img, const QImage& tile, const QRegion& where) {
+    if (tile.isNull() || where.isEmpty()) return;
+    const QSize t = logicalSize(tile);
+    const QRect bounds = where.boundingRect() & logicalRect(img);
+    QPainter p(&img);
+    p.setClipRegion(where);
+    // The tiles that meet the region, at the places the whole tiling gives them.
+    for (int a = bounds.left() / t.width(); a * t.width() <= bounds.right(); ++a)
+        for (int b = bounds.top() / t.height(); b * t.height() <= bounds.bottom(); ++b)
+            p.drawImage(a * t.width(), b * t.height(), tile);
 }
 
 void border(QImage& img, QRect clip, QColor licht, QColor schatten, bool innenrand, int breite) {

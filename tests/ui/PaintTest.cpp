@@ -275,10 +275,9 @@ TEST(Hintergrund, TilesFromTheTopLeftCorner) {
     EXPECT_EQ(at(img, 799, 599), QColor(Qt::blue));
 }
 
-// A new board's background: the same pixels as tiling the whole picture, and the region it
-// returns holds the pixels that changed and little else, at either density, on a picture that held
-// the tiles with a board and a stray mark drawn over them, and on a new grey one.
-TEST(Hintergrund, ChangesAreExactlyThePixelsTheTilesReplaced) {
+// The background laid anew where something was drawn over it: there the pixels of the whole
+// tiling, elsewhere the picture as it was, at either density.
+TEST(Hintergrund, WithinARegionTheWholeTilingsPixelsAndNothingElse) {
     for (const int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         // A tile of 37 x 23 logical pixels with a pattern, so that a shifted tile would show.
@@ -286,40 +285,20 @@ TEST(Hintergrund, ChangesAreExactlyThePixelsTheTilesReplaced) {
         for (int y = 0; y < tile.height(); ++y)
             for (int x = 0; x < tile.width(); ++x)
                 tile.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
-        QImage grey = scaledImage(QSize(800, 600), scale, QImage::Format_RGB32);
-        grey.fill(QColor(0x80, 0x80, 0x80));
-        QImage drawnOn = grey.copy();
-        hintergrund(drawnOn, tile);
-        for (const QRect& r : {QRect(185, 150, 313, 257), QRect(3, 590, 1, 10)})
-            for (int y = r.top() * scale; y <= (r.bottom() + 1) * scale - 1; ++y)
-                for (int x = r.left() * scale; x <= (r.right() + 1) * scale - 1; ++x)
-                    drawnOn.setPixel(x, y, qRgb(0, 0, 0));
-        for (const QImage& before : {grey, drawnOn}) {
-            QImage expected = before.copy();
-            hintergrund(expected, tile);
-            QImage img = before.copy();
-            const QRegion changed = hintergrundChanges(img, tile);
-            EXPECT_EQ(img, expected);
-            // Every changed pixel is in the region (a logical pixel changed when any of its
-            // device pixels did), and the region lies within the span from the first to the
-            // last changed pixel of each tile's width of a row.
-            QRegion differing;
-            QRegion spans;
-            for (int y = 0; y < 600 * scale; ++y)
-                for (int x0 = 0; x0 < 800 * scale; x0 += 37 * scale) {
-                    int first = -1, last = -1;
-                    for (int x = x0; x < std::min(x0 + 37 * scale, 800 * scale); ++x)
-                        if (before.pixel(x, y) != expected.pixel(x, y)) {
-                            differing += QRect(x / scale, y / scale, 1, 1);
-                            if (first < 0) first = x;
-                            last = x;
-                        }
-                    if (first >= 0)
-                        spans += QRect(QPoint(first / scale, y / scale),
-                                       QPoint(last / scale, y / scale));
-                }
-            EXPECT_TRUE((differing - changed).isEmpty());
-            EXPECT_TRUE((changed - spans).isEmpty());
-        }
+        QImage before = scaledImage(QSize(800, 600), scale, QImage::Format_RGB32);
+        before.fill(QColor(0x80, 0x80, 0x80));
+        QImage tiled = before.copy();
+        hintergrund(tiled, tile);
+        const QRegion where =
+            QRegion(185, 150, 313, 257) + QRect(3, 590, 1, 10) + QRect(790, 0, 10, 40);
+        QImage img = before.copy();
+        hintergrund(img, tile, where);
+        int wrong = 0;
+        for (int y = 0; y < 600 * scale; ++y)
+            for (int x = 0; x < 800 * scale; ++x) {
+                const QImage& want = where.contains(QPoint(x / scale, y / scale)) ? tiled : before;
+                wrong += img.pixel(x, y) != want.pixel(x, y);
+            }
+        EXPECT_EQ(wrong, 0);
     }
 }

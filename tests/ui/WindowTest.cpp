@@ -381,6 +381,28 @@ TEST(Idle, ArrowsOnTheScreenAtEveryStep) {
     }
 }
 
+// A new grid shape repaints only where the old and the new board lie: the screen then shows
+// what the window draws afresh, shape after shape, in either look of the frame.
+TEST(Board, EachNewShapeOnTheScreenAsTheWindowDrawsIt) {
+    TestWindow w;
+    w.form().zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
+    w->frame().myactivate();
+    w->timer1().stop();
+    repaintNow();
+    for (int step = 1; step <= 12; ++step) {
+        if (step == 6) w->frame().mydeactivate();
+        if (step == 9) w->frame().myactivate();
+        w->tools().gttMouseUp(w->gtt, step % 4 == 0 ? Qt::RightButton : Qt::LeftButton);
+        repaintNow();
+        const QImage shown = w.form().screen()->grabWindow(w.form().winId()).toImage();
+        const QImage drawn = w.form().grab().toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  drawn.convertToFormat(QImage::Format_RGB32))
+            << "step " << step;
+    }
+}
+
 TEST(Idle, ArrowsMoveOnTheirOwnEvery55Ms) {
     TestWindow w;
     const QPoint unt = w->unt->pos();
