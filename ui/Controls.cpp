@@ -30,7 +30,10 @@ Surface::Surface(QWidget* parent, const QString& name) : PictureControl(parent) 
 }
 
 QImage preparedCanvas(QSize size, int scale) {
-    QImage canvas = scaledImage(size, scale, QImage::Format_RGB32);
+    // Opaque pixels in the format Qt composes a window's frames in: showing the picture is then
+    // a plain copy of its rows. From another format Qt converts every pixel it shows, and it
+    // spreads a large conversion, the first frame's, over helper threads of its own.
+    QImage canvas = scaledImage(size, scale, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(QColor(0x80, 0x80, 0x80));
     return canvas;
 }
@@ -44,7 +47,7 @@ void Surface::fillParent(QImage prepared) {
     if (m_hasPicture && (logicalSize(m_canvas) != size || pixelScale(m_canvas) != scale)) {
         const bool fits = !prepared.isNull() && logicalSize(prepared) == size &&
                           pixelScale(prepared) == scale &&
-                          prepared.format() == QImage::Format_RGB32;
+                          prepared.format() == QImage::Format_ARGB32_Premultiplied;
         QImage grown = fits ? std::move(prepared) : preparedCanvas(size, scale);
         if (!m_canvas.isNull()) QPainter(&grown).drawImage(0, 0, m_canvas);
         m_canvas = grown;
@@ -60,8 +63,12 @@ void Surface::paintEvent(QPaintEvent* e) {
     if (devicePixelRatioF() != s) p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Each part of the region on its own: the two hint arrows' places, far apart, cost their
     // own rectangles, not the rectangle round both.
-    for (const QRect& r : e->region())
+    // Clipped to the one rectangle, the copy is a plain copy of rows (Qt copies a picture so
+    // only within a rectangular clip), and never spread over Qt's helper threads.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
         p.drawImage(QRectF(r), m_canvas, QRectF(QRect(r.topLeft() * s, r.size() * s)));
+    }
 }
 
 Label::Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
