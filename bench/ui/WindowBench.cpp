@@ -10,9 +10,10 @@
 // ArrowStep and WholeRepaint run on a real X server, as the program does: the benchmark starts an
 // Xvfb of its own (with --display it uses $DISPLAY), because much of a step's cost lies in handing
 // the repainted region to the server and waiting for it, which Qt's offscreen platform skips. CPU
-// time is the whole process's (Qt reads the X connection on a thread of its own). The counters
-// tell the area repainted per step (painted_px: the pixels of all paint events, summed over
-// the widgets that painted) and, on the benchmark's own server, the server's CPU time per step
+// time is the whole process's (Qt reads the X connection on a thread of its own). Frames go to
+// the server as the game sends them, without Qt's shared memory; --shm measures with it. The
+// counters tell the area repainted per step (painted_px: the pixels of all paint events, summed
+// over the widgets that painted) and, on the benchmark's own server, the server's CPU time per step
 // (server_us). QT_QPA_PLATFORM=offscreen runs the same steps without any display.
 #include "Paint.h"
 #include "PrivateHome.h"
@@ -205,15 +206,21 @@ int main(int argc, char** argv) {
     const quadrolix::testsupport::PrivateHome home;
     // The display: the caller's with --display, none with QT_QPA_PLATFORM=offscreen, else an
     // Xvfb of the benchmark's own.
-    bool callersDisplay = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--display") != 0) continue;
-        callersDisplay = true;
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-        break;
-    }
+    auto flag = [&](const char* name) {
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], name) != 0) continue;
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            return true;
+        }
+        return false;
+    };
+    const bool callersDisplay = flag("--display");
+    // Frames reach the server as the game sends them, through the connection (app/main.cpp);
+    // with --shm through Qt's shared memory, Qt's default.
+    if (!flag("--shm") && !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     quadrolix::bench::Xvfb server;
     if (!callersDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (!server.start()) {
