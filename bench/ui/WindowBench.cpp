@@ -98,16 +98,28 @@ double cpuMicroseconds(pid_t pid) {
     return ns / 1000.0;
 }
 
+// The benchmark's own X server's CPU time per iteration from here on, as a counter.
+class ServerTime {
+public:
+    ServerTime() : m_start(g_server > 0 ? cpuMicroseconds(g_server) : 0) {}
+    void report(benchmark::State& state) const {
+        if (g_server > 0)
+            state.counters["server_us"] = benchmark::Counter((cpuMicroseconds(g_server) - m_start) /
+                                                             double(state.iterations()));
+    }
+
+private:
+    double m_start;
+};
+
 void ArrowStep(benchmark::State& state) {
     TForm1Access form(g_window->form());
-    const double server0 = g_server > 0 ? cpuMicroseconds(g_server) : 0;
+    const ServerTime server;
     for (auto _ : state) {
         form.Timer1Timer();
         repaintNow();
     }
-    if (g_server > 0)
-        state.counters["server_us"] =
-            benchmark::Counter((cpuMicroseconds(g_server) - server0) / double(state.iterations()));
+    server.report(state);
     // One full swing (14 steps), counted apart from the timed steps.
     PaintCounter counter;
     qApp->installEventFilter(&counter);
@@ -138,20 +150,18 @@ BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Ite
 
 // The whole window repainted and handed to the X server, which has taken it in before the next
 // iteration (one round trip to the server each): what every new board, brightness or the window's
-// first frame costs. Qt's shared-memory transfer (on by default, QT_XCB_NO_MITSHM=1 turns it
-// off) matters most here.
+// first frame costs. How the frames reach the server (through the connection, as the game
+// sends them, or with --shm through Qt's shared memory) matters most here.
 void WholeRepaint(benchmark::State& state) {
     // The board picture fills the window; every control over it is repainted with it.
     QWidget& board = *TForm1Access(g_window->form()).Image1;
-    const double server0 = g_server > 0 ? cpuMicroseconds(g_server) : 0;
+    const ServerTime server;
     for (auto _ : state) {
         board.update();
         repaintNow();
         QGuiApplication::sync();
     }
-    if (g_server > 0)
-        state.counters["server_us"] =
-            benchmark::Counter((cpuMicroseconds(g_server) - server0) / double(state.iterations()));
+    server.report(state);
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     board.update();
@@ -166,15 +176,13 @@ BENCHMARK(WholeRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()-
 // out and drawn, the window repainted and taken in by the X server.
 void NewShape(benchmark::State& state) {
     TForm1Access form(g_window->form());
-    const double server0 = g_server > 0 ? cpuMicroseconds(g_server) : 0;
+    const ServerTime server;
     for (auto _ : state) {
         form.tools().gttMouseUp(form.gtt, Qt::LeftButton);
         repaintNow();
         QGuiApplication::sync();
     }
-    if (g_server > 0)
-        state.counters["server_us"] =
-            benchmark::Counter((cpuMicroseconds(g_server) - server0) / double(state.iterations()));
+    server.report(state);
     // The board picture's repainted area for each of the ten shapes in turn, counted apart.
     PaintCounter counter;
     qApp->installEventFilter(&counter);

@@ -356,17 +356,23 @@ void repaintNow() {
     QGuiApplication::sync();
 }
 
+// Shows the window, active, with its arrows at rest, and its first frame on the screen.
+bool onTheScreen(TestWindow& w) {
+    w.form().zeigen();
+    if (!QTest::qWaitForWindowExposed(&w.form())) return false;
+    w->frame().myactivate();
+    w->timer1().stop();
+    repaintNow();
+    return true;
+}
+
 } // namespace
 
 // On the screen the swinging arrows show what the window draws afresh, at every step of a
 // swing: see-through pictures over the board.
 TEST(Idle, ArrowsOnTheScreenAtEveryStep) {
     TestWindow w;
-    w.form().zeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
-    w->frame().myactivate();
-    w->timer1().stop();
-    repaintNow();
+    ASSERT_TRUE(onTheScreen(w));
     const QRect untSwing = w->unt->geometry().adjusted(-1, -8, 1, 1);
     const QRect rtsSwing = w->rts->geometry().adjusted(-8, -1, 1, 1);
     for (int tick = 1; tick <= 15; ++tick) {
@@ -385,11 +391,7 @@ TEST(Idle, ArrowsOnTheScreenAtEveryStep) {
 // what the window draws afresh, shape after shape, in either look of the frame.
 TEST(Board, EachNewShapeOnTheScreenAsTheWindowDrawsIt) {
     TestWindow w;
-    w.form().zeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.form()));
-    w->frame().myactivate();
-    w->timer1().stop();
-    repaintNow();
+    ASSERT_TRUE(onTheScreen(w));
     for (int step = 1; step <= 12; ++step) {
         if (step == 6) w->frame().mydeactivate();
         if (step == 9) w->frame().myactivate();
