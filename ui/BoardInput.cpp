@@ -19,7 +19,10 @@ namespace quadrolix::ui {
 BoardInput::Host::~Host() = default;
 
 BoardInput::BoardInput(Host& host, ToolButtons& tools, Picture* senk, Picture* waag)
-    : m_host(host), m_tools(tools), m_senk(senk), m_waag(waag) {}
+    : m_host(host), m_tools(tools), m_senk(senk), m_waag(waag) {
+    m_senk->setAccessibleName(QStringLiteral("Vorschau einer senkrechten Linie"));
+    m_waag->setAccessibleName(QStringLiteral("Vorschau einer waagrechten Linie"));
+}
 
 void BoardInput::wire() {
     for (Picture* p : {m_senk, m_waag}) {
@@ -41,8 +44,8 @@ void BoardInput::zieh(bool vertical) {
     // Only a visible preview over an open line, while the board takes lines and no dialog
     // covers the window: a line is never drawn twice, on the outline or during a question.
     Picture* preview = vertical ? m_senk : m_waag;
-    if (preview->isHidden() || m_host.pointers().busy() || m_host.overlayShown() ||
-        g.inputLock() || g.gameFinished())
+    if (preview->isHidden() || m_host.pointers().busy() || m_host.overlayShown() || g.inputLock() ||
+        g.gameFinished())
         return;
     const bool open = vertical ? g.board().isOpenVertical(g.selI(), g.selJ())
                                : g.board().isOpenHorizontal(g.selI(), g.selJ());
@@ -77,6 +80,7 @@ void BoardInput::Image1MouseMove(QPoint pos, QPoint screenPos) {
     if (!m_host.lit()) return; // the program is not active
     if (!drin(pos.x(), pos.y())) {
         hidePreviews();
+        tellLineUnderPointer();
         m_host.game().view().setWindowPointer(Cursor::normal);
         // The window shows the pointer of what lies under it now, also when the pointer left a
         // preview straight off the board.
@@ -109,6 +113,17 @@ void BoardInput::Image1MouseMove(QPoint pos, QPoint screenPos) {
         m_host.kursor();
         m_hover = 0;
     }
+    tellLineUnderPointer();
+}
+
+void BoardInput::tellLineUnderPointer() {
+    const int shown = !m_senk->isHidden() ? 1 : !m_waag->isHidden() ? 2 : 0;
+    const Game& g = m_host.game();
+    const QPoint line = shown ? QPoint(g.selI(), g.selJ()) : QPoint();
+    if (shown == m_toldPreview && line == m_toldLine) return;
+    m_toldPreview = shown;
+    m_toldLine = line;
+    m_host.lineUnderPointerChanged();
 }
 
 void BoardInput::Image1MouseUp(Qt::MouseButton, QPoint) {
@@ -142,9 +157,93 @@ void BoardInput::FormKeyDown(QKeyEvent* e) {
         else if (!m_waag->isHidden())
             zieh(false);
         return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (mods & ~Qt::ShiftModifier) break; // Ctrl+Tab and the like are any other key
+        tab(e->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
+        return;
     default:
-        beikey(e->key());
+        break;
     }
+    beikey(e->key());
+}
+
+bool BoardInput::takesLine() const {
+    const Game& g = m_host.game();
+    return !g.inputLock() && !g.gameFinished() && !m_host.pointers().busy() &&
+           !m_host.overlayShown() && m_host.lit();
+}
+
+void BoardInput::tab(bool backwards) {
+    // The list takes the keys while it is open; nothing moves while the program is busy.
+    if (m_host.listOpen()) {
+        m_host.giveListTheKeys();
+        return;
+    }
+    if (m_host.pointers().busy()) return;
+    if (takesLine())
+        tabToLine(backwards);
+    else
+        tabToButton(backwards);
+}
+
+void BoardInput::tabToLine(bool backwards) {
+    const Game& g = m_host.game();
+    const Board& b = g.board();
+    const Geometry& geo = g.geometry();
+    // Every open line at the point where the pointer shows its preview, in reading order: row
+    // by row of the board's dots, left to right.
+    struct Stop {
+        QPoint at;
+        bool vertical;
+    };
+    std::vector<Stop> stops;
+    for (int j = 0; j <= b.rows(); ++j) {
+        for (int i = 0; i < b.columns(); ++i)
+            if (b.isOpenHorizontal(i, j)) stops.push_back({{geo.dotX(i) + 9, geo.dotY(j)}, false});
+        if (j == b.rows()) break;
+        for (int i = 0; i <= b.columns(); ++i)
+            if (b.isOpenVertical(i, j)) stops.push_back({{geo.dotX(i), geo.dotY(j) + 12}, true});
+    }
+    if (stops.empty()) return;
+    const auto before = [](QPoint a, QPoint c) {
+        return a.y() < c.y() || (a.y() == c.y() && a.x() < c.x());
+    };
+    const QPoint now = m_host.window().mapFromGlobal(QCursor::pos());
+    const Stop* next = nullptr;
+    if (!backwards) {
+        for (const Stop& s : stops)
+            if (before(now, s.at)) {
+                next = &s;
+                break;
+            }
+        if (!next) next = &stops.front();
+    } else {
+        for (auto it = stops.rbegin(); it != stops.rend(); ++it)
+            if (before(it->at, now)) {
+                next = &*it;
+                break;
+            }
+        if (!next) next = &stops.back();
+    }
+    const QPoint global = m_host.window().mapToGlobal(next->at);
+    QCursor::setPos(global);
+    // Looked at at once: the preview shows before the pointer's own move arrives (which is
+    // then the skipped one).
+    m_hover = 1;
+    Image1MouseMove(next->at, global);
+}
+
+void BoardInput::tabToButton(bool backwards) {
+    const std::vector<Picture*> order = m_tools.tabOrder(m_host.overlayShown());
+    if (order.empty()) return;
+    const QPoint now = m_host.window().mapFromGlobal(QCursor::pos());
+    int at = -1;
+    for (int k = 0; k < int(order.size()); ++k)
+        if (order[std::size_t(k)]->geometry().contains(now)) at = k;
+    const int n = int(order.size());
+    const int next = at < 0 ? (backwards ? n - 1 : 0) : (at + (backwards ? n - 1 : 1)) % n;
+    QCursor::setPos(m_host.window().mapToGlobal(order[std::size_t(next)]->geometry().center()));
 }
 
 void BoardInput::beikey(int key) {

@@ -44,10 +44,13 @@ public:
         // Keys the board does not use: an open high-score list takes them (it comes to the
         // front with the focus) unless a question stands over it.
         virtual void giveListTheKeys() = 0;
+        virtual bool listOpen() const = 0;
         // Enter closes an open high-score list; false when none is open.
         virtual bool closeList() = 0;
         // Esc and Alt+F4: the main window's close, with its question.
         virtual void closeWindow() = 0;
+        // The line under the pointer (a shown preview) has changed.
+        virtual void lineUnderPointerChanged() = 0;
     };
 
     // `senk` and `waag` are the two line previews, vertical and horizontal.
@@ -77,6 +80,10 @@ public:
     // The keyboard's press of the picture button under the pointer: its release handler runs
     // as a left release from the main window, so the button keeps its place.
     void go();
+    // Tab and Shift+Tab: while the board takes the player's line, the pointer goes to the next
+    // (previous) open line in reading order, its preview shown at once; otherwise to the next
+    // (previous) button. An open high-score list takes them as any other key.
+    void tab(bool backwards);
 
     // The previews, as the rules show, hide and move them, and load their pictures for the
     // side that moves (green for the player, red for the computer) with the pointer over them.
@@ -91,6 +98,12 @@ public:
 private:
     // Draws the line a visible preview shows, when the board takes the player's line now.
     void zieh(bool vertical);
+    // Tells the host when the preview shown, or the line it shows, is not the one told last.
+    void tellLineUnderPointer();
+    // Whether the board takes the player's line now.
+    bool takesLine() const;
+    void tabToLine(bool backwards);
+    void tabToButton(bool backwards);
 
     Host& m_host;
     ToolButtons& m_tools;
@@ -100,6 +113,10 @@ private:
     // The keys whose press reached the main window: a release (or a repeat) of a key pressed
     // elsewhere, in a dialog that has gone meanwhile, does nothing here.
     std::set<int> m_keysDown;
+    // The line under the pointer as last told: which preview showed (0 none, 1 vertical,
+    // 2 horizontal) and the line.
+    int m_toldPreview = 0;
+    QPoint m_toldLine;
 };
 
 } // namespace quadrolix::ui

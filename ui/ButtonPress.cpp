@@ -7,6 +7,8 @@ namespace quadrolix::ui {
 
 void ButtonPress::wire(Picture* button, Accepts accepts, Action released, Action pressed) {
     m_buttons[button] = {std::move(accepts), std::move(released), std::move(pressed)};
+    button->setAccessibleRole(QAccessible::Button);
+    button->setPressAction([this, button] { click(button); });
     QObject::connect(button, &Picture::mousePressed, button,
                      [this, button](Qt::MouseButton mb) { press(button, mb); });
     QObject::connect(button, &Picture::mouseReleased, button,
@@ -24,6 +26,15 @@ void ButtonPress::release(QObject* sender, Picture* button, Qt::MouseButton mous
     if (sender == button && m_pressed.erase(button)) button->move(button->pos() - QPoint(1, 1));
     const auto it = m_buttons.find(button);
     if (it != m_buttons.end() && it->second.released) it->second.released(sender, mouseButton);
+}
+
+void ButtonPress::click(Picture* button) {
+    const auto it = m_buttons.find(button);
+    if (it == m_buttons.end()) return;
+    QObject* sender = button->window();
+    if (!it->second.accepts || it->second.accepts(Qt::LeftButton))
+        if (it->second.pressed) it->second.pressed(sender, Qt::LeftButton);
+    if (it->second.released) it->second.released(sender, Qt::LeftButton);
 }
 
 bool ButtonPress::ExecuteMethod(QObject* sender, const QString& Bezeichnung) {

@@ -35,6 +35,10 @@ public:
 
     // The release of a wired button: the pressed look back, then its action.
     void release(QObject* sender, Picture* button, Qt::MouseButton mouseButton);
+    // A whole click of the left button, as a screen reader's press asks for it: the press's
+    // work (when the button takes the press) and the release's, with the button left in its
+    // place (the sender is the button's window, as for a key).
+    void click(Picture* button);
     // ExecuteMethod: runs the release of the button whose handler has this name (the button's
     // name followed by "MouseUp", letters compared without regard to case) as a left release
     // from `sender`; false when no wired button has that name.
@@ -42,7 +46,6 @@ public:
 
     // Puts a pressed button back in its place now, whatever its release will do.
     void putBack(QWidget* button);
-    bool isPressed(const QWidget* button) const { return m_pressed.count(button) != 0; }
 
 private:
     void press(Picture* button, Qt::MouseButton mouseButton);

@@ -1,6 +1,7 @@
 // The windows' building blocks.
 #include "Controls.h"
 
+#include "Accessible.h"
 #include "Paint.h"
 #include "Pictures.h"
 
@@ -12,6 +13,16 @@
 #include <QToolTip>
 
 namespace quadrolix::ui {
+
+PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {
+    installAccessibleFaces();
+}
+
+void PictureControl::announce(QAccessible::Event change) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent e(this, change);
+    QAccessible::updateAccessibility(&e);
+}
 
 void PictureControl::mousePressEvent(QMouseEvent* e) {
     emit mousePressed(e->button(), e->position().toPoint(), e->globalPosition().toPoint());
@@ -25,6 +36,7 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* e) {
 
 Surface::Surface(QWidget* parent, const QString& name) : PictureControl(parent) {
     setObjectName(name);
+    setAccessibleRole(QAccessible::Canvas);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
@@ -75,6 +87,7 @@ Label::Label(QWidget* parent, const QString& name, const QString& text, const QF
              QColor colour)
     : PictureControl(parent), m_text(text), m_colour(colour) {
     setObjectName(name);
+    setAccessibleRole(QAccessible::StaticText);
     setFont(font);
     setMouseTracking(true);
     autoSize();
@@ -85,6 +98,7 @@ void Label::setText(const QString& text) {
     m_text = text;
     autoSize();
     update();
+    if (accessibleName().isEmpty()) announce(QAccessible::NameChanged);
 }
 
 void Label::setColour(QColor c) {

@@ -2,12 +2,15 @@
 // them offer their mouse events as signals, so each window decides what they do.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace quadrolix::ui {
 
@@ -17,7 +20,17 @@ namespace quadrolix::ui {
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit PictureControl(QWidget* parent);
+
+    // The control's face for a screen reader: its role, its name (the widget's accessible name,
+    // which its owner keeps in step with what the control shows; a label without one is named
+    // by its text), a description, and for a picture button what pressing it does.
+    QAccessible::Role accessibleRole() const { return m_role; }
+    void setAccessibleRole(QAccessible::Role role) { m_role = role; }
+    const std::function<void()>& pressAction() const { return m_press; }
+    void setPressAction(std::function<void()> press) { m_press = std::move(press); }
+    // Tells a screen reader that the control's name or description changed (its text, say).
+    void announce(QAccessible::Event change);
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint pos, QPoint screenPos);
@@ -28,6 +41,10 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    QAccessible::Role m_role = QAccessible::Graphic;
+    std::function<void()> m_press;
 };
 
 // A full-window picture with a drawing surface (`Image1`): what is painted into it stays there

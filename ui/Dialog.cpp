@@ -1,6 +1,7 @@
 // The base of the five small dialogs.
 #include "Dialog.h"
 
+#include "Accessible.h"
 #include "Durations.h"
 #include "Pacer.h"
 #include "Paint.h"
@@ -33,6 +34,7 @@ Dialog::Dialog(DialogHost& host, const QString& name, QSize size, QColor colour,
     hintergrund(Image1->canvas(), m_tile);
     dragBy(Image1);
     host.pointers().apply(this, Cursor::normal);
+    renewAccessibleFace(this);
 }
 
 Dialog::~Dialog() {
@@ -62,6 +64,11 @@ void Dialog::zeigen() {
     FormShow();
     show();
     bringToFront();
+}
+
+void Dialog::describe(const QString& title, const QString& text) {
+    if (accessibleName() != title) setAccessibleName(title);
+    if (accessibleDescription() != text) setAccessibleDescription(text);
 }
 
 void Dialog::schliessen() {

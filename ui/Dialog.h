@@ -67,6 +67,9 @@ public:
     void schliessen();
     // Brings the dialog in front of the others and gives it the keys.
     void bringToFront();
+    // What a screen reader says of the dialog: its title and its text, set by each dialog as it
+    // shows, so that the reader says both as the dialog opens and takes the keyboard.
+    void describe(const QString& title, const QString& text);
 
     // Dragging by the background and the labels, with the left button; any button ends it.
     void Image1MouseDown(Qt::MouseButton button, QPoint pos, QPoint screenPos);

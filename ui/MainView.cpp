@@ -59,7 +59,59 @@ QRegion bandRegion(const std::vector<QRect>& band) {
 MainView::Host::~Host() = default;
 
 MainView::MainView(Host& host, ToolButtons& tools, BoardInput& input, const Controls& controls)
-    : m_host(host), m_tools(tools), m_input(input), m_c(controls) {}
+    : m_host(host), m_tools(tools), m_input(input), m_c(controls) {
+    m_c.Image1->setAccessibleName(QStringLiteral("Spielfeld"));
+    m_c.Image2->setAccessibleRole(QAccessible::Graphic);
+    m_c.Image2->setAccessibleName(QStringLiteral("Fenster gesperrt, solange ein Dialog offen ist"));
+    m_c.det->setAccessibleName(QStringLiteral("Bild des Herstellers"));
+    for (PictureControl* c : std::initializer_list<PictureControl*>{m_c.bst, m_c.rotg, m_c.grueng})
+        c->setAccessibleName(QStringLiteral("Bonus-Stern"));
+    m_c.rahmen->setAccessibleName(QStringLiteral("Rahmen"));
+}
+
+namespace {
+
+// A line of the board as a person says it: its way, its column and its row, counted from 1.
+QString lineText(bool vertical, int i, int j) {
+    return (vertical ? QStringLiteral("senkrechte Linie, Spalte %1, Zeile %2")
+                     : QStringLiteral("waagrechte Linie, Spalte %1, Zeile %2"))
+        .arg(i + 1)
+        .arg(j + 1);
+}
+
+} // namespace
+
+void MainView::describeBoard() {
+    const Game& g = m_host.game();
+    QStringList parts;
+    if (m_tools.startShown())
+        parts << QStringLiteral("Kein Spiel läuft");
+    else if (g.gameFinished())
+        parts << QStringLiteral("Das Spiel ist zu Ende");
+    else if (g.computersTurn())
+        parts << QStringLiteral("Der Computer ist am Zug");
+    else
+        parts << QStringLiteral("Sie sind am Zug");
+    parts << QStringLiteral("%1 von %2 Kästchen frei")
+                 .arg(g.board().boxCount() - g.claimed())
+                 .arg(g.board().boxCount());
+    for (bool vertical : {true, false})
+        if (!m_input.preview(vertical)->isHidden())
+            parts << QStringLiteral("Unter dem Zeiger: ") + lineText(vertical, g.selI(), g.selJ()) +
+                         QStringLiteral(", frei");
+    if (m_markerPlaced && !m_tools.startShown()) {
+        const Geometry& geo = g.geometry();
+        const int i = m_markerHorizontal ? (m_marker.x() - 1 - geo.x0) / geo.w
+                                         : (m_marker.x() + 2 - geo.x0) / geo.w;
+        const int j = m_markerHorizontal ? (m_marker.y() + 2 - geo.y0) / geo.h
+                                         : (m_marker.y() - 1 - geo.y0) / geo.h;
+        parts << QStringLiteral("Letzter Zug des Computers: ") +
+                     lineText(!m_markerHorizontal, i, j);
+    }
+    const QString description = parts.join(QStringLiteral(". ")) + QLatin1Char('.');
+    if (m_c.Image1->accessibleDescription() != description)
+        m_c.Image1->setAccessibleDescription(description);
+}
 
 // --- Painting the board picture ----------------------------------------------------------
 
@@ -107,7 +159,6 @@ void MainView::graurand(bool active) {
 void MainView::aussen(QColor c) {
     // The outline bits of every shape, the cross included, are in the side bytes from the
     // board's reset on; painting the band is all that is left to do here.
-    m_outline = c;
     paintBand(m_c.Image1->canvas(), m_band, c);
     shown(m_bandRegion);
 }
@@ -173,11 +224,15 @@ void MainView::showVersion(const QString& version) {
 }
 
 void MainView::onMakerClick(std::function<void()> click) {
-    for (PictureControl* c : std::initializer_list<PictureControl*>{m_c.det, m_c.Label4})
+    for (PictureControl* c : std::initializer_list<PictureControl*>{m_c.det, m_c.Label4}) {
         QObject::connect(c, &PictureControl::mouseReleased, c,
                          [c, click](Qt::MouseButton b, QPoint p) {
                              if (b == Qt::LeftButton && c->rect().contains(p)) click();
                          });
+        // For a screen reader both are links to the maker's page.
+        c->setAccessibleRole(QAccessible::Link);
+        c->setPressAction(click);
+    }
 }
 
 void MainView::showOverlay() {
@@ -212,6 +267,7 @@ void MainView::setBoxCountCaption(const std::string& text) {
 
 void MainView::paintBoard() {
     Controls& f = m_c;
+    m_markerPlaced = false; // a fresh board has no last line
     const Board& b = m_host.game().board();
     const Geometry& g = m_host.game().geometry();
     const int shape = b.shape();
@@ -247,6 +303,7 @@ void MainView::paintBoard() {
     QRegion fresh = std::exchange(m_freshBackground, QRegion());
     fresh += m_bandRegion.boundingRect();
     if (m_host.window().isVisible()) f.Image1->repaint(fresh);
+    describeBoard();
 }
 
 void MainView::paintLine(int x1, int y1, int x2, int y2, Rgb colour) {
@@ -306,6 +363,7 @@ bool MainView::isVisible(Control control) const {
 
 void MainView::moveTo(Control control, int left, int top) {
     widgetOf(control)->move(left, top);
+    if (control == Control::dummy) m_marker = QPoint(left, top);
 }
 
 void MainView::loadLineImages(bool computer) {
@@ -318,10 +376,19 @@ void MainView::loadLinePointer() {
 
 void MainView::loadMarker(bool horizontal) {
     m_tools.loadMarker(horizontal);
+    m_markerHorizontal = horizontal;
+    m_markerPlaced = true;
+    describeBoard();
 }
 
 void MainView::setLabelOpaque(NameLabel label, bool opaque) {
-    nameLabel(label)->setTransparent(!opaque);
+    Label* l = nameLabel(label);
+    l->setTransparent(!opaque);
+    // The highlighted name is the side that moves.
+    const QString side =
+        label == NameLabel::Label5 ? QStringLiteral("Spieler") : QStringLiteral("Computer");
+    l->setAccessibleName(opaque ? side + QStringLiteral(", am Zug") : side);
+    describeBoard();
 }
 
 void MainView::setLabelTextColour(NameLabel label, Rgb colour) {
@@ -368,10 +435,17 @@ void MainView::bd(const Scoreboard& s) {
                        f.mindestens->y());
     f.Label7->setText(QString::fromStdString(s.label7));
     f.Label8->setText(QString::fromStdString(s.label8));
+    // The scoreboard read out as one line for each side.
+    const QString points = QStringLiteral("%1: %2 von %3 Punkten, mindestens %4");
+    f.Label7->setAccessibleName(
+        points.arg(QStringLiteral("Spieler")).arg(s.playerPoints).arg(s.total).arg(s.threshold));
+    f.Label8->setAccessibleName(
+        points.arg(QStringLiteral("Computer")).arg(s.computerPoints).arg(s.total).arg(s.threshold));
     f.Label9->setText(QString::fromStdString(s.label9));
     const Board& b = m_host.game().board();
     const Geometry& g = m_host.game().geometry();
     f.Label9->move(label9Left(b.shape(), g.x0, g.w, b.columns(), f.Label9->width()), f.Label9->y());
+    describeBoard();
 }
 
 // --- Bonus stars --------------------------------------------------------------------------

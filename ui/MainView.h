@@ -104,17 +104,12 @@ public:
     // The empty-box picture "cll", loaded at start-up and freed at shutdown.
     void loadCell();
     void freeCell();
-    const QImage& zelle() const { return m_cell; }
     // Tiles the picture hf over the board picture.
     void hintergrund(const QString& hf);
     // The main window's frame on its board picture, active or inactive colours.
     void graurand(bool active);
     // Redraws the board's outline band in this colour.
     void aussen(QColor c);
-    QColor outlineColour() const { return m_outline; }
-    // The colour the outline has while the program is active: yellow, or after a game has
-    // ended the winner's colour until the next fresh board.
-    QColor activeOutline() const { return m_activeOutline; }
     // The grid lines in the current brightness.
     void hellgitt();
 
@@ -145,6 +140,9 @@ public:
     bool overlayShown() const;
     // A press on the overlay.
     void onOverlayPress(std::function<void()> press);
+    // The board's description for a screen reader, brought up to date: whose turn it is, the
+    // free boxes, the line under the pointer, the computer's last line.
+    void describeBoard();
 
     // --- GameView --------------------------------------------------------------------------
     void paintLine(int x1, int y1, int x2, int y2, Rgb colour) override;
@@ -223,8 +221,13 @@ private:
     QString m_tile;                    // the tile last laid
     QRegion m_freshBackground;         // where it was laid, until the board is shown
     std::optional<bool> m_frameActive; // the frame's look as last drawn
-    QColor m_outline;
+    // The colour the outline has while the program is active: yellow, or after a game has
+    // ended the winner's colour until the next fresh board.
     QColor m_activeOutline;
+    // The marker of the computer's last line: where it stands and along which way.
+    QPoint m_marker;
+    bool m_markerHorizontal = false;
+    bool m_markerPlaced = false;
 
     // The winner's star ring: the two star pictures, loaded once, and the board picture under
     // the ring, kept to put back.

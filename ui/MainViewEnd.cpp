@@ -41,6 +41,7 @@ void MainView::hideToolButton(ToolButton button) {
 
 void MainView::showIdleToolButtons() {
     m_tools.showIdle(m_host.infoDocument());
+    describeBoard();
 }
 
 void MainView::showLabel11(std::u16string_view text) {
@@ -150,6 +151,7 @@ std::u16string MainView::nameFieldText() const {
 }
 
 bool MainView::askResult() {
+    describeBoard(); // the game has ended
     return m_host.askResult();
 }
 

@@ -5,8 +5,8 @@
 #include "Pacer.h"
 
 #include <QCoreApplication>
-#include <QWidget>
 #include <QEventLoop>
+#include <QWidget>
 
 #include <algorithm>
 

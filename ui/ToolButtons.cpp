@@ -1,6 +1,7 @@
 // The main window's picture buttons and the life of a game they drive.
 #include "ToolButtons.h"
 
+#include "Board.h"
 #include "BonusStars.h"
 #include "Colours.h"
 #include "Controls.h"
@@ -76,13 +77,53 @@ void ToolButtons::wire() {
     m_buttons.wire(m_p.stat, leftOrRight, own(&ToolButtons::statMouseUp));
     m_buttons.wire(m_p.helli, leftOrRight, own(&ToolButtons::helliMouseUp));
     // The new delay setting holds from the press on, blink counts included.
-    m_buttons.wire(m_p.uhr, left, own(&ToolButtons::uhrMouseUp),
-                   [this](QObject*, Qt::MouseButton) { m_host.game().toggleAntwort(); });
+    m_buttons.wire(m_p.uhr, left, own(&ToolButtons::uhrMouseUp), [this](QObject*, Qt::MouseButton) {
+        m_host.game().toggleAntwort();
+        nameButtons();
+    });
     m_buttons.wire(m_p.min, left, [&h](QObject* s, Qt::MouseButton b) { h.minMouseUp(s, b); });
     m_buttons.wire(m_p.aus, left, [&h](QObject* s, Qt::MouseButton b) { h.ausMouseUp(s, b); });
-    m_buttons.wire(m_p.frage, left,
-                   [&h](QObject* s, Qt::MouseButton b) { h.frageMouseUp(s, b); });
+    m_buttons.wire(m_p.frage, left, [&h](QObject* s, Qt::MouseButton b) { h.frageMouseUp(s, b); });
     m_buttons.wire(m_p.best, left, [&h](QObject* s, Qt::MouseButton b) { h.bestMouseUp(s, b); });
+    nameButtons();
+}
+
+void ToolButtons::nameButtons() {
+    const Game& g = m_host.game();
+    const int shape = std::clamp(g.stelle(), 0, kShapeCount - 1);
+    const std::string_view shapeName = gridShape(shape).name;
+    const struct {
+        Picture* picture;
+        QString name;
+    } names[] = {
+        {m_p.start, QStringLiteral("Spiel starten")},
+        {m_p.abb, QStringLiteral("Spiel abbrechen")},
+        {m_p.abbg, QStringLiteral("Spiel abbrechen, während der Computer zieht nicht möglich")},
+        {m_p.letzte, QStringLiteral("Letzten Zug des Computers zeigen")},
+        {m_p.letz2, QStringLiteral("Letzter Zug des Computers wird gezeigt")},
+        {m_p.dummy, QStringLiteral("Letzter Zug des Computers")},
+        {m_p.gtt, QStringLiteral("Gitter-Typ %1 von %2: %3")
+                      .arg(shape + 1)
+                      .arg(kShapeCount)
+                      .arg(QString::fromUtf8(shapeName.data(), qsizetype(shapeName.size())))},
+        {m_p.stat, QStringLiteral("Computer-Modus: ") +
+                       QString::fromLatin1(kModeNames[std::clamp(g.status(), 0, 2)])},
+        {m_p.helli,
+         QStringLiteral("Gitter-Helligkeit %1 von 5").arg(std::clamp(m_host.hell(), 0, 4) + 1)},
+        {m_p.uhr,
+         g.antwort() ? QStringLiteral("Verzögerung ein") : QStringLiteral("Verzögerung aus")},
+        {m_p.bonus,
+         g.bonus() ? QStringLiteral("Bonus-Sterne ein") : QStringLiteral("Bonus-Sterne aus")},
+        {m_p.best, QStringLiteral("Bestenliste")},
+        {m_p.frage, QStringLiteral("Info")},
+        {m_p.min, QStringLiteral("Minimieren")},
+        {m_p.aus, QStringLiteral("Beenden")},
+        {m_p.unt, QStringLiteral("Pfeil zum Start")},
+        {m_p.rts, QStringLiteral("Pfeil zu den Einstellungen")},
+        {m_p.aufmerk, QStringLiteral("Stern um den Start")},
+    };
+    for (const auto& [picture, name] : names)
+        if (picture->accessibleName() != name) picture->setAccessibleName(name);
 }
 
 void ToolButtons::applyPointers() {
@@ -119,6 +160,16 @@ Picture* ToolButtons::wich(QPoint pt, bool overlayShown) const {
 
 void ToolButtons::ExecuteMethod(QObject* sender, const QString& Bezeichnung) {
     m_buttons.ExecuteMethod(sender, Bezeichnung);
+}
+
+std::vector<Picture*> ToolButtons::tabOrder(bool overlayShown) const {
+    std::vector<Picture*> order;
+    for (Picture* b : {m_p.start, m_p.abb, m_p.letzte, m_p.gtt, m_p.bonus, m_p.stat, m_p.frage,
+                       m_p.helli, m_p.best, m_p.uhr, m_p.min, m_p.aus}) {
+        const bool reachable = !overlayShown || b == m_p.min || b == m_p.aus;
+        if (!b->isHidden() && reachable) order.push_back(b);
+    }
+    return order;
 }
 
 // --- A game from start to abort ------------------------------------------------------------
@@ -237,6 +288,7 @@ void ToolButtons::gttMouseUp(QObject*, Qt::MouseButton button) {
     g.chooseShape(stepStelle(g.stelle(), *step));
     m_p.rts->hide();
     g.gitter();
+    nameButtons();
 }
 
 void ToolButtons::statMouseUp(QObject*, Qt::MouseButton button) {
@@ -274,6 +326,7 @@ void ToolButtons::bonusMouseUp(QObject*, Qt::MouseButton button) {
     m_host.pacer().sleep(ms::kButtonReleaseMin);
     Game& g = m_host.game();
     toggleBonus(g, m_host.bonusView());
+    nameButtons();
     // The empty boxes put back carry the cell's own border: the grid lines get the chosen
     // brightness again.
     if (!g.bonus()) m_host.hellgitt();
@@ -291,6 +344,7 @@ void ToolButtons::beschriften() {
     }
     m_p.stat->setPicture(face);
     m_host.showMode(name, kModeColours[mode]);
+    nameButtons();
 }
 
 void ToolButtons::hellschrift() {
@@ -300,11 +354,13 @@ void ToolButtons::hellschrift() {
         drawCentred(face, QString::number(std::clamp(m_host.hell(), 0, 4) + 1), arial(15, false));
     }
     m_p.helli->setPicture(face);
+    nameButtons();
 }
 
 void ToolButtons::makeantwort() {
     m_p.uhr->setPicture(
         picture(m_host.game().antwort() ? QStringLiteral("uh1") : QStringLiteral("uh2")));
+    nameButtons();
 }
 
 // --- The row -------------------------------------------------------------------------------
@@ -375,10 +431,11 @@ void ToolButtons::hideToolButton(ToolButton button) {
 }
 
 void ToolButtons::showIdle(bool infoDocument) {
-    for (Picture* w : {m_p.uhr, m_p.helli, m_p.gtt, m_p.bonus, m_p.stat, m_p.best, m_p.start,
-                       m_p.unt, m_p.rts})
+    for (Picture* w :
+         {m_p.uhr, m_p.helli, m_p.gtt, m_p.bonus, m_p.stat, m_p.best, m_p.start, m_p.unt, m_p.rts})
         w->show();
     m_p.frage->setVisible(infoDocument);
+    nameButtons(); // the stars are off after a game
 }
 
 void ToolButtons::hideAbortAndReplay() {

@@ -13,6 +13,7 @@
 #include <Qt>
 
 #include <optional>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -104,6 +105,10 @@ public:
     Picture* wich(QPoint pt, bool overlayShown) const;
     // The release of a button by its handler's name, from the keyboard.
     void ExecuteMethod(QObject* sender, const QString& Bezeichnung);
+    // The buttons Tab steps through, in its order: the start or abort button first, the replay
+    // button, then the tool row from left to right; only those shown and, under the overlay,
+    // only minimise and close.
+    std::vector<Picture*> tabOrder(bool overlayShown) const;
 
     // --- A game from start to abort --------------------------------------------------------
     void startMouseUp(QObject* sender, Qt::MouseButton button);
@@ -131,6 +136,8 @@ public:
     void beschriften();
     void hellschrift();
     void makeantwort();
+    // The buttons' names for a screen reader, as their faces stand now.
+    void nameButtons();
 
     // --- The row -----------------------------------------------------------------------------
     // wo: the tool row's places (the info button's place only when the document can be shown).

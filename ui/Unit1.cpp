@@ -2,6 +2,7 @@
 // and what the window's parts ask of it.
 #include "Unit1.h"
 
+#include "Accessible.h"
 #include "Colours.h"
 #include "Controls.h"
 #include "Desktop.h"
@@ -39,6 +40,10 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
       m_pacer(m_env.pacer ? *m_env.pacer : m_windowPacer),
       m_questions(m_env.dialogWait ? *m_env.dialogWait : m_eventLoopWait) {
     setObjectName(QStringLiteral("Form1"));
+    // Its caption ends in a no-break space (a second start finds it by that); read aloud it is
+    // the program's name.
+    setAccessibleName(kAppTitle);
+    renewAccessibleFace(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     startPreparing();

@@ -87,6 +87,8 @@ public:
     void displayLost();
 
 protected:
+    // Tab is the window's own key (it steps the pointer), not Qt's focus chain.
+    bool focusNextPrevChild(bool) override { return false; }
     void closeEvent(QCloseEvent*) override;
     void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -196,8 +198,10 @@ private:
     bool lit() const override { return m_view->lit(); }
     bool overlayShown() const override { return m_view->overlayShown(); }
     void giveListTheKeys() override;
+    bool listOpen() const override { return listShowing(); }
     bool closeList() override;
     void closeWindow() override { close(); }
+    void lineUnderPointerChanged() override { m_view->describeBoard(); }
     void showActive(bool active) override;
     void lightTitle() override { m_view->lightTitle(); }
     void keepMessageOnTop() override;

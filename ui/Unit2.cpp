@@ -44,6 +44,9 @@ TForm2::TForm2(DialogHost& host, Host& needs)
         dragBy(c);
     wireButton(aus, [this] { answer(false); });
     wireButton(ok, [this] { answer(true); });
+    aus->setAccessibleName(QStringLiteral("Abbrechen"));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    Image3->setAccessibleName(QStringLiteral("Linie unter dem Titel"));
 }
 
 void TForm2::fragen(const Question& q) {
@@ -53,6 +56,7 @@ void TForm2::fragen(const Question& q) {
     Label2->setColour(q.titleColour);
     Label2->setTransparent(!q.titleOpaque);
     Label2->move((width() - Label2->width()) / 2, Label2->y());
+    describe(q.title.trimmed(), q.text);
     if (!q.titleOpaque) return;
     // The band under the opaque title in the background's brush, white.
     const QRect band(Label2->x(), Label2->y() + Label2->height(), Label2->width(), 3);

@@ -58,6 +58,7 @@ void TForm3::losen() {
 }
 
 void TForm3::FormShow() {
+    describe(QStringLiteral("Wer beginnt?"), Label1->text());
     centreOver(&host().mainWindow());
     Label5->setTransparent(true);
     Label6->setTransparent(true);
@@ -83,6 +84,10 @@ void TForm3::Timerx() {
     highlight();
     if (g.lotteryCount() > 0) return;
     m_timer->stop();
+    // The outcome, as the highlighted name shows it.
+    describe(QStringLiteral("Wer beginnt?"), g.computersTurn()
+                                                 ? QStringLiteral("Sie beginnen.")
+                                                 : QStringLiteral("Der Computer beginnt."));
     Pacer& pacer = host().pacer();
     pacer.sleep(ms::kLotteryClose);
     if (pacer.terminating()) {

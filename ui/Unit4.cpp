@@ -52,6 +52,9 @@ TForm4::TForm4(DialogHost& host, Host& needs)
     for (PictureControl* c : std::initializer_list<PictureControl*>{Label3, Image2, daumen, klee})
         dragBy(c);
     wireButton(ok, [this] { acknowledge(); });
+    ok->setAccessibleName(QStringLiteral("OK"));
+    daumen->setAccessibleName(QStringLiteral("Daumen hoch"));
+    klee->setAccessibleName(QStringLiteral("Kleeblatt"));
 }
 
 void TForm4::FormShow() {
@@ -73,6 +76,11 @@ void TForm4::FormShow() {
     }
     daumen->setVisible(won);
     klee->setVisible(!daumen->isHidden());
+    describe(Label3->text(), QStringLiteral("Spieler %1 Punkte, Computer %2 Punkte.")
+                                 .arg(g.playerPoints())
+                                 .arg(g.computerPoints()));
+    Image2->setAccessibleName(won ? QStringLiteral("Sieger: Spieler")
+                                  : QStringLiteral("Sieger: Computer"));
     Label3->move((width() - Label3->width()) / 2, Label3->y());
     Image2->move((width() - Image2->width()) / 2, Image2->y());
 }

@@ -39,6 +39,7 @@ TForm5::TForm5(DialogHost& host, Host& needs)
     for (Label* l : {Label1, Label2, Label3})
         dragBy(l);
     wireButton(ok, [this] { schliessen(); });
+    ok->setAccessibleName(QStringLiteral("OK"));
 }
 
 void TForm5::rahmen(bool active) {
@@ -59,6 +60,7 @@ void TForm5::melden(const QString& line1, int top, const QString& line2, bool ti
     Label1->move(Label1->x(), top);
     Label2->setText(line2);
     Label3->setVisible(title);
+    describe(title ? Label3->text() : QStringLiteral("Meldung"), line1 + QLatin1Char(' ') + line2);
 }
 
 void TForm5::overMainWindow() {

@@ -205,6 +205,11 @@ TForm6::TForm6(DialogHost& host, Host& needs)
     rahmen(true);
 
     wireButton(ok, [this] { schliessen(); });
+    ok->setAccessibleName(QStringLiteral("OK"));
+    grau->setAccessibleName(QStringLiteral("OK, erst mit einem Namen"));
+    liste->setAccessibleName(QStringLiteral("Liste löschen"));
+    Edit1->setAccessibleName(QStringLiteral("Name"));
+    Image3->setAccessibleName(QStringLiteral("Liste gesperrt, solange die Frage offen ist"));
     // The delete button covers the dialog before its pause, then asks.
     m_buttons.wire(liste, leftButton, [this](QObject*, Qt::MouseButton mb) {
         if (mb != Qt::LeftButton) return;
@@ -258,6 +263,7 @@ void TForm6::fuer6() {
 }
 
 void TForm6::nameFieldAt(int i) {
+    m_entryLine = i;
     Edit1->show();
     Edit1->move(Edit1->x(), dmm(i)->y());
     PC->move(PC->x(), dmm(i)->y());
@@ -315,6 +321,19 @@ void TForm6::FormShow() {
     grau->setGeometry(ok->geometry());
     // Keys that reach the dialog while a name is entered go on to the field.
     setFocusProxy(entry ? Edit1 : nullptr);
+    // What a screen reader says as the list opens: the place and the request, or why the score
+    // does not enter, or the list it is.
+    const QString list =
+        QStringLiteral("%1, %2, Modus %3").arg(Label6->text(), Label4->text(), Label5->text());
+    if (entry)
+        describe(Label3->text(), QStringLiteral("Platz %1 mit %2 Punkten. %3 %4")
+                                     .arg(m_entryLine + 1)
+                                     .arg(m_lastGamePoints)
+                                     .arg(Label2->text(), list));
+    else if (!Label2->isHidden() && !Label2->text().isEmpty())
+        describe(Label3->text(), Label2->text().trimmed() + QStringLiteral(" ") + list);
+    else
+        describe(QStringLiteral("Bestenliste"), list);
 }
 
 bool TForm6::event(QEvent* e) {

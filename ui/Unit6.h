@@ -115,6 +115,7 @@ private:
     HighScoreList m_list;
     NameValidator* m_validator = nullptr;
     std::uint16_t m_lastGamePoints = 0;
+    int m_entryLine = 0; // the list line the name goes on
     bool m_cancelled = false;
 };
 

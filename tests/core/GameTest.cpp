@@ -20,6 +20,18 @@ using test::Rig;
 constexpr int X0 = 261;
 constexpr int Y0 = 260;
 
+// The 9 x 5 board with the left two boxes of the bottom row three-sided: the line between
+// them (vertical, column 1, row 2) completes both.
+const std::vector<std::string> kTwoBoxesOneLineApart = {
+    "+-+-+-+-+-+-+-+-+-+",
+    "|                 |",
+    "+ + + + + + + + + +",
+    "|                 |",
+    "+-+-+ + + + + + + +",
+    "|   |             |",
+    "+-+-+ + + + + + + +",
+};
+
 // The player is to move with the board open for input.
 void playerToMove(Rig& rig) {
     poke(rig.game, [&](quadrolix::GameState& st) {
@@ -134,15 +146,7 @@ TEST(PlayerLine, LockedBoardTakesNoLine) {
 TEST(PlayerLine, LineBetweenTwoThreeSidedBoxesClaimsBothInScanOrder) {
     Rig rig;
     pokeBoard(rig.game, [&](Board& b) {
-        test::drawPicture(b, {
-                                 "+-+-+-+-+-+-+-+-+-+",
-                                 "|                 |",
-                                 "+ + + + + + + + + +",
-                                 "|                 |",
-                                 "+-+-+ + + + + + + +",
-                                 "|   |             |",
-                                 "+-+-+ + + + + + + +",
-                             });
+        test::drawPicture(b, kTwoBoxesOneLineApart);
     });
     playerToMove(rig);
     poke(rig.game, [&](quadrolix::GameState& st) {
@@ -257,15 +261,7 @@ TEST(Claims, EarlyEndLeavesTheSecondBoxAtFifteen) {
     Rig rig(5, /*antwort=*/false);
     Game& g = rig.game;
     pokeBoard(g, [&](Board& b) {
-        test::drawPicture(b, {
-                                 "+-+-+-+-+-+-+-+-+-+",
-                                 "|                 |",
-                                 "+ + + + + + + + + +",
-                                 "|                 |",
-                                 "+-+-+ + + + + + + +",
-                                 "|   |             |",
-                                 "+-+-+ + + + + + + +",
-                             });
+        test::drawPicture(b, kTwoBoxesOneLineApart);
     });
     playerToMove(rig);
     poke(g, [&](quadrolix::GameState& st) {

@@ -66,4 +66,3 @@ void TForm1Access::makeDialogs() {
 }
 
 } // namespace quadrolix::ui
-

@@ -108,53 +108,123 @@ struct TForm1Access {
     QString eiPath() const { return form.m_eiPath; }
     QString uhPath() const { return form.m_uhPath; }
     void bestMouseUp(QObject* sender, Qt::MouseButton b) { form.bestMouseUp(sender, b); }
-    const QImage& zelle() { return form.m_view->zelle(); }
+    // The board's outline as it is painted: a pixel of its band, left of the board.
+    QColor outline() {
+        const Geometry& g = game().geometry();
+        return Image1->canvas().pixelColor(g.x0 - 1, g.y0 + 50);
+    }
     Dialog* resultDialog() { return form.m_form4; }
     Dialog* highScoreDialog() { return form.m_form6; }
 
     // The window itself, as a widget.
     template <class... A> decltype(auto) pos(A&&... a) { return form.pos(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) mapToGlobal(A&&... a) { return form.mapToGlobal(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) mapFromGlobal(A&&... a) { return form.mapFromGlobal(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) geometry(A&&... a) { return form.geometry(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) frameGeometry(A&&... a) { return form.frameGeometry(std::forward<A>(a)...); }
+    template <class... A> decltype(auto) mapToGlobal(A&&... a) {
+        return form.mapToGlobal(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) mapFromGlobal(A&&... a) {
+        return form.mapFromGlobal(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) geometry(A&&... a) {
+        return form.geometry(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) frameGeometry(A&&... a) {
+        return form.frameGeometry(std::forward<A>(a)...);
+    }
     template <class... A> decltype(auto) show(A&&... a) { return form.show(std::forward<A>(a)...); }
     template <class... A> decltype(auto) hide(A&&... a) { return form.hide(std::forward<A>(a)...); }
     template <class... A> decltype(auto) x(A&&... a) { return form.x(std::forward<A>(a)...); }
     template <class... A> decltype(auto) y(A&&... a) { return form.y(std::forward<A>(a)...); }
     template <class... A> decltype(auto) grab(A&&... a) { return form.grab(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) windowState(A&&... a) { return form.windowState(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) windowOpacity(A&&... a) { return form.windowOpacity(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) window(A&&... a) { return form.window(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) width(A&&... a) { return form.width(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) height(A&&... a) { return form.height(std::forward<A>(a)...); }
+    template <class... A> decltype(auto) windowState(A&&... a) {
+        return form.windowState(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) windowOpacity(A&&... a) {
+        return form.windowOpacity(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) window(A&&... a) {
+        return form.window(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) width(A&&... a) {
+        return form.width(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) height(A&&... a) {
+        return form.height(std::forward<A>(a)...);
+    }
     template <class... A> decltype(auto) size(A&&... a) { return form.size(std::forward<A>(a)...); }
     template <class... A> decltype(auto) rect(A&&... a) { return form.rect(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) cursor(A&&... a) { return form.cursor(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) windowFlags(A&&... a) { return form.windowFlags(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) screen(A&&... a) { return form.screen(std::forward<A>(a)...); }
+    template <class... A> decltype(auto) cursor(A&&... a) {
+        return form.cursor(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) windowFlags(A&&... a) {
+        return form.windowFlags(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) screen(A&&... a) {
+        return form.screen(std::forward<A>(a)...);
+    }
     template <class... A> decltype(auto) move(A&&... a) { return form.move(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) isVisible(A&&... a) { return form.isVisible(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) isHidden(A&&... a) { return form.isHidden(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) isActiveWindow(A&&... a) { return form.isActiveWindow(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) installEventFilter(A&&... a) { return form.installEventFilter(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) removeEventFilter(A&&... a) { return form.removeEventFilter(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) devicePixelRatio(A&&... a) { return form.devicePixelRatio(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) children(A&&... a) { return form.children(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) objectName(A&&... a) { return form.objectName(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) close(A&&... a) { return form.close(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) setWindowTitle(A&&... a) { return form.setWindowTitle(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) windowTitle(A&&... a) { return form.windowTitle(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) update(A&&... a) { return form.update(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) repaint(A&&... a) { return form.repaint(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) activateWindow(A&&... a) { return form.activateWindow(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) raise(A&&... a) { return form.raise(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) windowHandle(A&&... a) { return form.windowHandle(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) isMinimized(A&&... a) { return form.isMinimized(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) showMinimized(A&&... a) { return form.showMinimized(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) showNormal(A&&... a) { return form.showNormal(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) setFocus(A&&... a) { return form.setFocus(std::forward<A>(a)...); }
-    template <class... A> decltype(auto) hasFocus(A&&... a) { return form.hasFocus(std::forward<A>(a)...); }
+    template <class... A> decltype(auto) isVisible(A&&... a) {
+        return form.isVisible(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) isHidden(A&&... a) {
+        return form.isHidden(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) isActiveWindow(A&&... a) {
+        return form.isActiveWindow(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) installEventFilter(A&&... a) {
+        return form.installEventFilter(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) removeEventFilter(A&&... a) {
+        return form.removeEventFilter(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) devicePixelRatio(A&&... a) {
+        return form.devicePixelRatio(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) children(A&&... a) {
+        return form.children(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) objectName(A&&... a) {
+        return form.objectName(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) close(A&&... a) {
+        return form.close(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) setWindowTitle(A&&... a) {
+        return form.setWindowTitle(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) windowTitle(A&&... a) {
+        return form.windowTitle(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) update(A&&... a) {
+        return form.update(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) repaint(A&&... a) {
+        return form.repaint(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) activateWindow(A&&... a) {
+        return form.activateWindow(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) raise(A&&... a) {
+        return form.raise(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) windowHandle(A&&... a) {
+        return form.windowHandle(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) isMinimized(A&&... a) {
+        return form.isMinimized(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) showMinimized(A&&... a) {
+        return form.showMinimized(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) showNormal(A&&... a) {
+        return form.showNormal(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) setFocus(A&&... a) {
+        return form.setFocus(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) hasFocus(A&&... a) {
+        return form.hasFocus(std::forward<A>(a)...);
+    }
     template <class T, class... A> T findChild(A&&... a) {
         return form.findChild<T>(std::forward<A>(a)...);
     }
@@ -169,4 +239,3 @@ struct TForm1Access {
 };
 
 } // namespace quadrolix::ui
-

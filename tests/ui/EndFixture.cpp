@@ -184,7 +184,7 @@ void Effects::poll() {
     }
     // Timer1 first: the ring starts before the pointer comes back.
     changed(m_timer, timer);
-    changed(m_outline, "outline " + f.view().outlineColour().name().toStdString());
+    changed(m_outline, "outline " + f.outline().name().toStdString());
     changed(m_pointer, "pointer " + std::to_string(int(f.pointers().override())));
     const QByteArray file = readAll(m_w.settingsPath());
     if (file != m_file) {

@@ -82,16 +82,16 @@ TEST(Activation, OutlineShowsTheResultOfAFinishedGameOnlyWhileActiveAndUntilTheF
     for (const auto& [ended, colour] : {std::pair{quadrolix::kLostOutline, kOutlineLost},
                                         std::pair{quadrolix::kWonOutline, kOutlineWon}}) {
         TestWindow w;
-        EXPECT_EQ(w->view().outlineColour(), kOutlineActive);
+        EXPECT_EQ(w->outline(), kOutlineActive);
         static_cast<quadrolix::EndOfGameView&>(w->view()).aussen(ended);
         w->frame().mydeactivate();
-        EXPECT_EQ(w->view().outlineColour(), kOutlineInactive);
+        EXPECT_EQ(w->outline(), kOutlineInactive);
         w->frame().myactivate();
-        EXPECT_EQ(w->view().outlineColour(), colour);
+        EXPECT_EQ(w->outline(), colour);
         w->gitter();
         for (bool active : {false, true}) {
             active ? w->frame().myactivate() : w->frame().mydeactivate();
-            EXPECT_EQ(w->view().outlineColour(), active ? kOutlineActive : kOutlineInactive);
+            EXPECT_EQ(w->outline(), active ? kOutlineActive : kOutlineInactive);
         }
     }
 }

@@ -208,7 +208,7 @@ TEST(Scale2, PicturesAndPointersComeAtDoubleDensity) {
         EXPECT_EQ(p->picture().devicePixelRatio(), 2.0);
         EXPECT_EQ(p->picture().size(), p->size() * 2);
     }
-    EXPECT_EQ(w->zelle().devicePixelRatio(), 2.0);
+    EXPECT_EQ(picture("cll").devicePixelRatio(), 2.0);
     // Pointers: 64-pixel images, hot spots in device pixels, the animations too.
     const QCursor normal = w->pointers().cursor(Cursor::normal);
     EXPECT_EQ(normal.pixmap().size(), QSize(64, 64));

@@ -141,7 +141,7 @@ TEST(Layout, PicturesHaveTheirDesignedSizes) {
         {"aufmerk", {144, 137}}, {"bst", {16, 19}},   {"rotg", {20, 25}},    {"grueng", {20, 25}}};
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(control(w.form(), name)->size(), size) << name;
-    EXPECT_EQ(w->zelle().size(), QSize(20, 25));
+    EXPECT_EQ(picture("cll").size(), QSize(20, 25));
 }
 
 TEST(Pictures, TheBitmapResourcesHaveTheirSizes) {
