@@ -79,7 +79,18 @@ int main(int argc, char** argv) {
     // The pointer files' folder lives as long as the run; made by it, it goes with it.
     platform::PrivateTempFolder tempFolder;
     std::optional<platform::StartupRuntimeFolder> quietStart(std::in_place, tempFolder.path());
+    // Qt hands the window's frames to an X server through shared memory unless told not to. For
+    // the small frames of the idle window, the hint arrows' steps every 55 ms, that costs a
+    // round trip to the server before each one (Qt waits until the server has read the last
+    // frame from the shared memory): three wake-ups a step instead of one, and more CPU time
+    // for the program and the server than the frame itself. Sent through the connection
+    // instead, a large frame costs more, but the window repaints only what changed (a new
+    // board where the old and the new one lie). A choice of the user's own stands; programs
+    // the game starts (a viewer, a browser) do not inherit the game's.
+    const bool shm = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (shm) qputenv("QT_XCB_NO_MITSHM", "1");
     Application app(argc, argv); // the program reads nothing from its command line
+    if (shm) qunsetenv("QT_XCB_NO_MITSHM");
     quietStart.reset();
     QCoreApplication::setApplicationName(ui::kAppTitle);
     // The desktop finds the program's entry and icon by this id; the window shows the icon too.

@@ -13,16 +13,11 @@
 //
 // By default the benchmark starts its own Xvfb (-noreset) and openbox; with --display it uses
 // the caller's $DISPLAY and its window manager, if any.
-#include "GameWindow.h"
+#include "Launch.h"
 #include "Xvfb.h"
 
-#include <xcb/xcb.h>
-
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,16 +25,10 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 using namespace quadrolix::bench;
 
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 constexpr auto kShowLimit = std::chrono::seconds(10);
@@ -62,110 +51,45 @@ const char* label(Way w) {
     return "";
 }
 
-pid_t spawn(const std::vector<std::string>& args, char** envp, const char* cwd = nullptr) {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (cwd && ::chdir(cwd) != 0) ::_exit(126);
-    const int devnull = ::open("/dev/null", O_WRONLY);
-    if (devnull >= 0) {
-        ::dup2(devnull, STDOUT_FILENO);
-        ::dup2(devnull, STDERR_FILENO);
-    }
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    if (envp)
-        ::execvpe(argv[0], argv.data(), envp);
-    else
-        ::execvp(argv[0], argv.data());
-    ::_exit(127);
-}
-
-int finish(pid_t pid) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
-
-// xdotool on the display, waited for.
-bool xdotool(const std::string& display, std::vector<std::string> args) {
-    args.insert(args.begin(), {"env", "DISPLAY=" + display, "xdotool"});
-    const int status = finish(spawn(args, nullptr));
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The window's top-left corner on the screen.
-std::optional<std::pair<int, int>> origin(xcb_connection_t* c, xcb_window_t w) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    auto* r =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
-    if (!r) return std::nullopt;
-    std::pair<int, int> p{r->dst_x, r->dst_y};
-    std::free(r);
-    return p;
-}
-
 // One run: the milliseconds from the request until the process has ended; none when the game
 // did not show its window or did not end.
 std::optional<double> exitOnce(const std::string& game, Way way, XConnection& x,
-                               xcb_connection_t* raw, const std::string& display) {
-    ProgramHome home("exit-bench", display);
-    if (!home.ok()) return std::nullopt;
-    std::optional<double> result;
-    const pid_t pid = spawn({game}, home.envp(), home.path().c_str());
-    bool ended = false;
-    xcb_window_t w = XCB_NONE;
-    const auto shown = Clock::now();
-    while (Clock::now() - shown < kShowLimit) {
-        if (!w) w = x.find(kGameTitle);
-        if (w && x.shows(w, kGameFrame)) break;
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-            ended = true;
-            break;
-        }
+                               const std::string& display) {
+    Run run({game}, display);
+    const std::optional<xcb_window_t> w =
+        waitForFrame(run, x, kGameTitle, gameFirstFrame(), kShowLimit);
+    if (!w) return std::nullopt;
+    // Brought to the front as a player's click would, and faded in: the opacity the program
+    // sets on its first activation is full again.
+    x.activate(*w);
+    const auto fading = Clock::now();
+    while (Clock::now() - fading < kFadeLimit && x.opacity(*w) != 0xFFFFFFFFu)
         std::this_thread::sleep_for(kPollPause);
+    std::this_thread::sleep_for(kSettle);
+    bool asked = true;
+    Clock::time_point t0;
+    if (way == Way::closeButton) {
+        const auto o = x.origin(*w);
+        asked = o && runTool({"xdotool", "mousemove", std::to_string(o->first + 761),
+                              std::to_string(o->second + 39)},
+                             display);
+        std::this_thread::sleep_for(kSettle); // the hint and pointer settle first
+        t0 = Clock::now();
+        if (asked) asked = runTool({"xdotool", "click", "--delay", "0", "1"}, display);
+    } else if (way == Way::windowManager) {
+        t0 = Clock::now();
+        x.requestClose(*w);
+    } else {
+        t0 = Clock::now();
+        ::kill(run.pid(), SIGTERM);
     }
-    if (!ended && w) {
-        // Brought to the front as a player's click would, and faded in: the opacity the program
-        // sets on its first activation is full again.
-        x.activate(w);
-        const auto fading = Clock::now();
-        while (Clock::now() - fading < kFadeLimit && x.opacity(w) != 0xFFFFFFFFu)
-            std::this_thread::sleep_for(kPollPause);
-        std::this_thread::sleep_for(kSettle);
-        bool asked = true;
-        Clock::time_point t0;
-        if (way == Way::closeButton) {
-            const auto o = origin(raw, w);
-            asked = o && xdotool(display, {"mousemove", std::to_string(o->first + 761),
-                                           std::to_string(o->second + 39)});
-            std::this_thread::sleep_for(kSettle); // the hint and pointer settle first
-            t0 = Clock::now();
-            if (asked) asked = xdotool(display, {"click", "--delay", "0", "1"});
-        } else if (way == Way::windowManager) {
-            t0 = Clock::now();
-            x.requestClose(w);
-        } else {
-            t0 = Clock::now();
-            ::kill(pid, SIGTERM);
-        }
-        while (asked && Clock::now() - t0 < kEndLimit) {
-            if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-                result = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-                ended = true;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+    while (asked && Clock::now() - t0 < kEndLimit) {
+        if (run.exited())
+            return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        finish(pid);
-    }
-    return result;
+    ::kill(run.pid(), SIGKILL); // it did not end: the run reaps it
+    return std::nullopt;
 }
 
 void usage() {
@@ -195,25 +119,17 @@ int main(int argc, char** argv) {
     }
 
     Xvfb server;
+    WindowManager wm;
     std::string display;
-    pid_t wm = -1;
-    char wmPattern[] = "/tmp/exit-bench-wm-XXXXXX";
     if (ownServer) {
         if (!server.start()) {
             std::fprintf(stderr, "exit_bench: could not start Xvfb\n");
             return 1;
         }
         display = server.display();
-        // openbox with its settings from the system and nothing of the user's.
-        if (::mkdtemp(wmPattern)) {
-            const std::string folder = wmPattern;
-            wm = spawn({"env", "DISPLAY=" + display, "XDG_CONFIG_HOME=" + folder,
-                        "XDG_CACHE_HOME=" + folder, "XDG_DATA_HOME=" + folder, "openbox",
-                        "--startup", "touch " + folder + "/ready"},
-                       nullptr);
-            const auto t = Clock::now();
-            while (!fs::exists(folder + "/ready") && Clock::now() - t < std::chrono::seconds(5))
-                std::this_thread::sleep_for(kPollPause);
+        if (!wm.start(display)) {
+            std::fprintf(stderr, "exit_bench: could not start openbox\n");
+            return 1;
         }
     } else {
         const char* d = std::getenv("DISPLAY");
@@ -224,8 +140,7 @@ int main(int argc, char** argv) {
         display = d;
     }
     XConnection x(display);
-    xcb_connection_t* raw = xcb_connect(display.c_str(), nullptr);
-    if (!x.ok() || xcb_connection_has_error(raw)) {
+    if (!x.ok()) {
         std::fprintf(stderr, "exit_bench: no connection to %s\n", display.c_str());
         return 1;
     }
@@ -236,7 +151,7 @@ int main(int argc, char** argv) {
     // One run first, not counted: it brings the program and its libraries into memory.
     for (int round = -1; round < runs; ++round) {
         for (std::size_t k = 0; k < std::size(ways); ++k) {
-            const std::optional<double> t = exitOnce(game, ways[k], x, raw, display);
+            const std::optional<double> t = exitOnce(game, ways[k], x, display);
             if (!t) {
                 std::fprintf(stderr,
                              "exit_bench: %s: the game did not show its window or did "
@@ -255,13 +170,6 @@ int main(int argc, char** argv) {
     for (std::size_t k = 0; k < std::size(ways); ++k) {
         const auto [lo, hi] = std::minmax_element(ms[k].begin(), ms[k].end());
         std::printf("  %-24s %7.1f ms  (%.1f .. %.1f)\n", label(ways[k]), median(ms[k]), *lo, *hi);
-    }
-    xcb_disconnect(raw);
-    if (wm > 0) {
-        ::kill(wm, SIGTERM);
-        finish(wm);
-        std::error_code ignored;
-        fs::remove_all(wmPattern, ignored);
     }
     return 0;
 }

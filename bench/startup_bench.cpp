@@ -9,68 +9,35 @@
 //
 // By default the benchmark starts its own Xvfb, once, with -noreset: a server that resets
 // whenever its last client leaves (as xvfb-run's does) adds 20-25 ms to every start.
-// With --display it uses the caller's $DISPLAY instead.
-#include "GameWindow.h"
+// With --display it uses the caller's $DISPLAY instead. With --settings every start of the game
+// finds a settings file in its documents folder, one with the options and all thirty
+// high-score lists full.
+#include "FullSettingsFile.h"
+#include "Launch.h"
 #include "Xvfb.h"
 
-#include <xcb/xcb.h>
+#include <QString>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-using namespace quadrolix::bench;
-
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-
-constexpr auto kStartLimit = std::chrono::seconds(10);
-constexpr auto kSearchPause = std::chrono::microseconds(1000); // until the window exists
-constexpr auto kPollPause = std::chrono::microseconds(250);    // then for its pixels
+using namespace quadrolix::bench;
 
 struct Target {
     const char* label;
-    std::string path;
+    Program program;
     std::string title; // the window's exact title (UTF-8)
     std::vector<Sample> samples;
-    std::string argument = {}; // one argument for the program, or none
+    bool settingsFile = false; // a full settings file in the documents folder
 };
-
-// The bare window is one colour throughout (with --text, one word stands near its top left,
-// clear of every sample).
-Target bareTarget(std::string path, bool text) {
-    return {text ? "bare + word" : "bare window",
-            std::move(path),
-            "startup-bare",
-            {{0, 0, 0x2A7F62},
-             {799, 0, 0x2A7F62},
-             {400, 300, 0x2A7F62},
-             {0, 599, 0x2A7F62},
-             {799, 599, 0x2A7F62}},
-            text ? "--text" : ""};
-}
-
-Target gameTarget(std::string path) {
-    return {"game", std::move(path), kGameTitle, kGameFrame};
-}
 
 struct Start {
     double ms = 0;    // exec until the pixels are on the screen
@@ -78,60 +45,21 @@ struct Start {
     long peakKb = 0;
 };
 
-// --- One start --------------------------------------------------------------------------
-
-std::optional<Start> startOnce(const Target& target, XConnection& x, const std::string& display) {
-    ProgramHome home("startup-bench", display);
-    if (!home.ok()) return std::nullopt;
-
-    std::optional<Start> result;
-    const auto t0 = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(home.path().c_str()) != 0) ::_exit(126);
-        const int devnull = ::open("/dev/null", O_WRONLY);
-        if (devnull >= 0) ::dup2(devnull, STDERR_FILENO);
-        char* argv[] = {const_cast<char*>(target.path.c_str()),
-                        target.argument.empty() ? nullptr
-                                                : const_cast<char*>(target.argument.c_str()),
-                        nullptr};
-        ::execve(target.path.c_str(), argv, home.envp());
-        ::_exit(127);
-    }
-    if (pid > 0) {
-        xcb_window_t w = XCB_NONE;
-        bool exited = false;
-        while (Clock::now() - t0 < kStartLimit) {
-            if (!w) w = x.find(target.title);
-            if (w && x.shows(w, target.samples)) {
-                result =
-                    Start{std::chrono::duration<double, std::milli>(Clock::now() - t0).count()};
-                break;
-            }
-            if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-                exited = true;
-                break;
-            }
-            std::this_thread::sleep_for(w ? kPollPause : kSearchPause);
-        }
-        if (!exited) {
-            ::kill(pid, SIGTERM); // the game ends as on every normal way out
-            int status = 0;
-            rusage usage{};
-            while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-            }
-            if (result) {
-                result->peakKb = usage.ru_maxrss;
-                auto ms = [](timeval t) {
-                    return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
-                };
-                result->cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-            }
-        } else {
-            result.reset();
-        }
-    }
-    return result;
+std::optional<Start> startOnce(const Target& target, XConnection& x, const std::string& display,
+                               const fs::path& settingsFile) {
+    Run run(target.program, display, [&](const fs::path& home) {
+        if (!target.settingsFile) return;
+        fs::create_directories(home / "Documents");
+        fs::copy_file(settingsFile, home / "Documents" / "Quadrolix_x.mrk");
+    });
+    if (!waitForFrame(run, x, target.title, target.samples)) return std::nullopt;
+    Start s{std::chrono::duration<double, std::milli>(Clock::now() - run.started()).count()};
+    const std::optional<rusage> usage = run.end(); // the game ends as on every normal way out
+    if (!usage) return std::nullopt;
+    auto ms = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    s.peakKb = usage->ru_maxrss;
+    s.cpuMs = ms(usage->ru_utime) + ms(usage->ru_stime);
+    return s;
 }
 
 struct Figures {
@@ -143,12 +71,14 @@ struct Figures {
 void usage() {
     std::fprintf(stderr,
                  "usage: startup_bench [--display] [--runs N] [--game PATH]... [--bare PATH]\n"
-                 "                     [--bare-text]\n"
+                 "                     [--bare-text] [--settings]\n"
                  "  --display  use the X server of $DISPLAY instead of a fresh Xvfb\n"
                  "  --bare-text  the bare window also draws one word in the game's title font,\n"
                  "             which shows what the system's font set-up alone costs\n"
                  "  --game     the game's program; given more than once, each one is started\n"
-                 "             in turn with the bare window (to compare two builds)\n");
+                 "             in turn with the bare window (to compare two builds)\n"
+                 "  --settings  each game also starts with a settings file (the options and\n"
+                 "             all thirty high-score lists), after each start without one\n");
 }
 
 } // namespace
@@ -159,6 +89,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> games;
     std::string bare = STARTUP_BARE;
     bool bareText = false;
+    bool withSettings = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--display") {
@@ -171,6 +102,8 @@ int main(int argc, char** argv) {
             bare = fs::absolute(argv[++i]).string();
         } else if (a == "--bare-text") {
             bareText = true;
+        } else if (a == "--settings") {
+            withSettings = true;
         } else {
             usage();
             return 2;
@@ -178,7 +111,7 @@ int main(int argc, char** argv) {
     }
     if (games.empty()) games.emplace_back(STARTUP_GAME);
 
-    quadrolix::bench::Xvfb server;
+    Xvfb server;
     std::string display;
     if (ownServer) {
         if (!server.start()) {
@@ -199,18 +132,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_bench: no connection to %s\n", display.c_str());
         return 1;
     }
+    // The settings file every start with one copies.
+    char pattern[] = "/tmp/startup-bench-settings-XXXXXX";
+    fs::path settingsFile;
+    if (withSettings) {
+        if (!::mkdtemp(pattern)) return 1;
+        settingsFile = fs::path(pattern) / "Quadrolix_x.mrk";
+        writeFullSettingsFile(QString::fromStdString(settingsFile.string()));
+    }
 
-    std::vector<Target> targets{bareTarget(bare, bareText)};
-    for (const std::string& g : games)
-        targets.push_back(gameTarget(g));
+    std::vector<Target> targets{
+        {bareText ? "bare + word" : "bare window",
+         {bare, bareText ? std::vector<std::string>{"--text"} : std::vector<std::string>{}},
+         kBareTitle,
+         bareFrame()}};
+    for (const std::string& g : games) {
+        targets.push_back({"game", {g}, kGameTitle, gameFirstFrame()});
+        if (withSettings)
+            targets.push_back({"+ settings", {g}, kGameTitle, gameFirstFrame(), true});
+    }
     std::vector<Figures> figures(targets.size());
     // One start of each first, not counted: it brings the programs and libraries into memory.
     for (int round = -1; round < runs; ++round) {
         for (std::size_t t = 0; t < targets.size(); ++t) {
-            const std::optional<Start> s = startOnce(targets[t], x, display);
+            const std::optional<Start> s = startOnce(targets[t], x, display, settingsFile);
             if (!s) {
                 std::fprintf(stderr, "startup_bench: %s (%s) did not show its window\n",
-                             targets[t].label, targets[t].path.c_str());
+                             targets[t].label, targets[t].program.path.c_str());
                 return 1;
             }
             if (round < 0) continue;
@@ -218,6 +166,10 @@ int main(int argc, char** argv) {
             figures[t].cpuMs.push_back(s->cpuMs);
             figures[t].mb.push_back(double(s->peakKb) / 1024.0);
         }
+    }
+    if (withSettings) {
+        std::error_code ignored;
+        fs::remove_all(pattern, ignored);
     }
 
     std::printf("Start-up on %s (%s): exec until the window's pixels are on the screen, the\n"
@@ -231,10 +183,11 @@ int main(int argc, char** argv) {
         std::printf("  %-12s %5.1f ms  (%4.1f .. %5.1f)  %5.1f ms  %5.1f MB\n", targets[t].label,
                     median(f.ms), *lo, *hi, median(f.cpuMs), median(f.mb));
         if (t == 0) continue;
-        std::printf("  %-12s %6.2fx  %-15s %7.2fx %8.2fx\n", "game / bare",
+        std::printf("  %-12s %6.2fx  %-15s %7.2fx %8.2fx\n", "  / bare",
                     median(f.ms) / median(floor.ms), "", median(f.cpuMs) / median(floor.cpuMs),
                     median(f.mb) / median(floor.mb));
-        if (games.size() > 1) std::printf("  (%s)\n", targets[t].path.c_str());
+        if (games.size() > 1 && !targets[t].settingsFile)
+            std::printf("  (%s)\n", targets[t].program.path.c_str());
     }
     return 0;
 }

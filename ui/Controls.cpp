@@ -41,15 +41,26 @@ Surface::Surface(QWidget* parent, const QString& name) : PictureControl(parent) 
     setMouseTracking(true);
 }
 
-void Surface::fillParent() {
+QImage preparedCanvas(QSize size, int scale) {
+    // Opaque pixels in the format Qt composes a window's frames in: showing the picture is then
+    // a plain copy of its rows. From another format Qt converts every pixel it shows, and it
+    // spreads a large conversion, the first frame's, over helper threads of its own.
+    QImage canvas = scaledImage(size, scale, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(QColor(0x80, 0x80, 0x80));
+    return canvas;
+}
+
+void Surface::fillParent(QImage prepared) {
     const QSize size = parentWidget() ? parentWidget()->size() : QSize(800, 600);
     setGeometry(QRect(QPoint(0, 0), size));
     // The drawing surface holds the display's device pixels: on a display of scale 2 every
     // logical pixel is 2 x 2 of them, so the board's lines stay exact instead of enlarged.
     const int scale = artScale();
     if (m_hasPicture && (logicalSize(m_canvas) != size || pixelScale(m_canvas) != scale)) {
-        QImage grown = scaledImage(size, scale, QImage::Format_RGB32);
-        grown.fill(QColor(0x80, 0x80, 0x80));
+        const bool fits = !prepared.isNull() && logicalSize(prepared) == size &&
+                          pixelScale(prepared) == scale &&
+                          prepared.format() == QImage::Format_ARGB32_Premultiplied;
+        QImage grown = fits ? std::move(prepared) : preparedCanvas(size, scale);
         if (!m_canvas.isNull()) QPainter(&grown).drawImage(0, 0, m_canvas);
         m_canvas = grown;
     }
@@ -59,11 +70,17 @@ void Surface::fillParent() {
 void Surface::paintEvent(QPaintEvent* e) {
     if (!m_hasPicture) return;
     QPainter p(this);
-    const QRect r = e->rect();
     const int s = pixelScale(m_canvas);
     // A display whose scale is not the surface's (a fractional one) gets a smoothed copy.
     if (devicePixelRatioF() != s) p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(r), m_canvas, QRectF(QRect(r.topLeft() * s, r.size() * s)));
+    // Each part of the region on its own: the two hint arrows' places, far apart, cost their
+    // own rectangles, not the rectangle round both.
+    // Clipped to the one rectangle, the copy is a plain copy of rows (Qt copies a picture so
+    // only within a rectangular clip), and never spread over Qt's helper threads.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(QRectF(r), m_canvas, QRectF(QRect(r.topLeft() * s, r.size() * s)));
+    }
 }
 
 Label::Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,

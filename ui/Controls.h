@@ -57,8 +57,10 @@ public:
 
     QImage& canvas() { return m_canvas; }
     const QImage& canvas() const { return m_canvas; }
-    // Makes the surface fill its parent; the drawing surface keeps what it holds.
-    void fillParent();
+    // Makes the surface fill its parent; the drawing surface keeps what it holds. A new drawing
+    // surface is grey; `prepared`, a grey one of the right size and density made beforehand
+    // (preparedCanvas), is taken instead of making one.
+    void fillParent(QImage prepared = {});
     // Without a picture the surface has no drawing surface and paints nothing (the overlay
     // `Image2` is invisible).
     void setHasPicture(bool b) { m_hasPicture = b; }
@@ -70,6 +72,12 @@ private:
     QImage m_canvas;
     bool m_hasPicture = true;
 };
+
+// A grey drawing surface for a surface of `size` at the display's density `scale` (see
+// Paint.h), as fillParent makes it. Its memory is touched here once: made on a helper thread,
+// that first touch, which costs a window of 800 x 600 about a millisecond, happens beside the
+// window's other set-up work instead of within it.
+QImage preparedCanvas(QSize size, int scale);
 
 // A text label that sizes itself to its text (or wraps it in a fixed width), with a transparent
 // or an opaque background.

@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace quadrolix::ui {
 
@@ -122,23 +123,44 @@ void MainView::freeCell() {
     m_cell = QImage();
 }
 
+void MainView::shown(const QRegion& drawn) {
+    if (m_drawn) *m_drawn += drawn;
+    m_c.Image1->update(drawn);
+}
+
+QRegion MainView::frameBand() const {
+    const QRect all = m_c.Image1->rect();
+    return QRegion(all) - QRegion(all.adjusted(12, 12, -12, -12));
+}
+
 void MainView::hintergrund(const QString& hf) {
-    ui::hintergrund(m_c.Image1->canvas(), picture(hf));
-    m_c.Image1->update();
+    QImage& canvas = m_c.Image1->canvas();
+    // The tiles go where anything else was drawn since they were last laid; the rest of the
+    // picture shows them still. The first time, and for another tile, they go everywhere.
+    const QRegion where =
+        m_drawn && hf == m_tile ? *m_drawn : QRegion(QRect(QPoint(0, 0), logicalSize(canvas)));
+    if (where.intersects(frameBand())) m_frameActive.reset(); // the frame is to be drawn again
+    ui::hintergrund(canvas, picture(hf), where);
+    m_tile = hf;
+    m_drawn = QRegion();
+    m_freshBackground = where;
+    m_c.Image1->update(where);
 }
 
 void MainView::graurand(bool active) {
-    ui::graurand(m_c.Image1->canvas(), active);
     // Only the frame's two rings of 6 pixels change: the rest of the window is not repainted.
-    const QRect all = m_c.Image1->rect();
-    m_c.Image1->update(QRegion(all) - QRegion(all.adjusted(12, 12, -12, -12)));
+    // A frame that stands in this look already is left as it is.
+    if (m_frameActive == active) return;
+    ui::graurand(m_c.Image1->canvas(), active);
+    m_frameActive = active;
+    m_c.Image1->update(frameBand());
 }
 
 void MainView::aussen(QColor c) {
     // The outline bits of every shape, the cross included, are in the side bytes from the
     // board's reset on; painting the band is all that is left to do here.
     paintBand(m_c.Image1->canvas(), m_band, c);
-    m_c.Image1->update(m_bandRegion);
+    shown(m_bandRegion);
 }
 
 void MainView::hellgitt() {
@@ -146,8 +168,8 @@ void MainView::hellgitt() {
     const Geometry& g = game.geometry();
     ui::hellgitt(m_c.Image1->canvas(), game.board(), g, gridColour(m_host.hell()));
     // The grid lines lie on the board's dots, the last column's and row's included.
-    m_c.Image1->update(QRect(QPoint(g.dotX(0), g.dotY(0)),
-                             QPoint(g.dotX(game.board().columns()), g.dotY(game.board().rows()))));
+    shown(QRect(QPoint(g.dotX(0), g.dotY(0)),
+                QPoint(g.dotX(game.board().columns()), g.dotY(game.board().rows()))));
 }
 
 // --- The side panel ------------------------------------------------------------------------
@@ -260,6 +282,8 @@ void MainView::paintBoard() {
     paintCells(f.Image1->canvas(), b, g, m_cell);
     m_band = outlineBand(b, g);
     m_bandRegion = bandRegion(m_band);
+    // The boxes lie within their band.
+    if (m_drawn) *m_drawn += m_bandRegion.boundingRect();
     m_activeOutline = kOutlineActive;
     aussen(kOutlineActive);
     // The shape's number and name, centred under the board as one line.
@@ -274,14 +298,18 @@ void MainView::paintBoard() {
     f.Label17->move(f.Label10->x() + f.Label10->width(), f.Label10->y());
     // The grid lines in the current brightness.
     hellgitt();
-    if (m_host.window().isVisible()) f.Image1->repaint();
+    // The new board on the screen at once: where the old one was and where the new one lies
+    // (its band encloses its boxes and grid lines).
+    QRegion fresh = std::exchange(m_freshBackground, QRegion());
+    fresh += m_bandRegion.boundingRect();
+    if (m_host.window().isVisible()) f.Image1->repaint(fresh);
     describeBoard();
 }
 
 void MainView::paintLine(int x1, int y1, int x2, int y2, Rgb colour) {
     line(m_c.Image1->canvas(), x1, y1, x2, y2, rgb(colour));
-    m_c.Image1->update(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                             QPoint(std::max(x1, x2), std::max(y1, y2))));
+    shown(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
 void MainView::paintBox(int x, int y, BoxPicture p) {
@@ -301,7 +329,7 @@ void MainView::paintBox(int x, int y, BoxPicture p) {
         break;
     }
     QPainter(&m_c.Image1->canvas()).drawImage(x, y, img);
-    m_c.Image1->update(QRect(QPoint(x, y), logicalSize(img)));
+    shown(QRect(QPoint(x, y), logicalSize(img)));
 }
 
 // --- The rest of the view -----------------------------------------------------------------
@@ -424,7 +452,7 @@ void MainView::bd(const Scoreboard& s) {
 
 void MainView::drawOnBoard(int x, int y, const QImage& img) {
     QPainter(&m_c.Image1->canvas()).drawImage(x, y, img);
-    m_c.Image1->update(QRect(QPoint(x, y), img.size()));
+    shown(QRect(QPoint(x, y), img.size()));
 }
 
 void MainView::hideRts() {

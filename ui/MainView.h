@@ -201,6 +201,10 @@ private:
     static QImage ringStar(bool highlighted);
     void drawRingStar(int point, bool highlighted);
     void drawOnBoard(int x, int y, const QImage& img);
+    // Shows anew what was drawn on the board picture, and notes that it covers the background.
+    void shown(const QRegion& drawn);
+    // The frame's band round the window, 12 pixels wide.
+    QRegion frameBand() const;
     QWidget* widgetOf(Control control) const;
     Label* nameLabel(NameLabel l) const;
 
@@ -211,6 +215,12 @@ private:
     QImage m_cell;             // "cll", the empty-box picture
     std::vector<QRect> m_band; // the outline band of the current board
     QRegion m_bandRegion;      // its pixels, for repainting
+    // Where the board picture holds more than the background's tiles since they were last laid
+    // (unknown before the first time: all of it). A new background lays its tiles there only.
+    std::optional<QRegion> m_drawn;
+    QString m_tile;                    // the tile last laid
+    QRegion m_freshBackground;         // where it was laid, until the board is shown
+    std::optional<bool> m_frameActive; // the frame's look as last drawn
     // The colour the outline has while the program is active: yellow, or after a game has
     // ended the winner's colour until the next fresh board.
     QColor m_activeOutline;

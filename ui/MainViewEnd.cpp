@@ -79,7 +79,7 @@ void MainView::drawRingStar(int point, bool highlighted) {
     const RingPoint p = m_ringPoints[std::size_t(point)];
     const QImage& star = highlighted ? m_st2 : m_stn;
     QPainter(&m_c.Image1->canvas()).drawImage(p.x, p.y, star);
-    m_c.Image1->update(QRect(QPoint(p.x, p.y), star.size()));
+    shown(QRect(QPoint(p.x, p.y), star.size()));
 }
 
 void MainView::sterne(PointsLabel label) {
@@ -110,7 +110,7 @@ void MainView::weg() {
     if (m_ringBackground.isNull()) return;
     const QPoint at(m_ringPoints[0].x, m_ringPoints[0].y);
     QPainter(&f.Image1->canvas()).drawImage(at, m_ringBackground);
-    f.Image1->update(QRect(at, m_ringBackground.size()));
+    shown(QRect(at, m_ringBackground.size()));
 }
 
 // --- The dialogs -------------------------------------------------------------------------------

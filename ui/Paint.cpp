@@ -79,6 +79,18 @@ void hintergrund(QImage& img, const QImage& tile) {
             p.drawImage(a * tw, b * th, tile);
 }
 
+void hintergrund(QImage& img, const QImage& tile, const QRegion& where) {
+    if (tile.isNull() || where.isEmpty()) return;
+    const QSize t = logicalSize(tile);
+    const QRect bounds = where.boundingRect() & logicalRect(img);
+    QPainter p(&img);
+    p.setClipRegion(where);
+    // The tiles that meet the region, at the places the whole tiling gives them.
+    for (int a = bounds.left() / t.width(); a * t.width() <= bounds.right(); ++a)
+        for (int b = bounds.top() / t.height(); b * t.height() <= bounds.bottom(); ++b)
+            p.drawImage(a * t.width(), b * t.height(), tile);
+}
+
 void border(QImage& img, QRect clip, QColor licht, QColor schatten, bool innenrand, int breite) {
     const int W = clip.right() + 1 - 1; // right edge of the clip rectangle (exclusive) - 1
     const int H = clip.bottom() + 1 - 1;

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <vector>
 
@@ -37,6 +38,9 @@ void line(QImage& img, int x1, int y1, int x2, int y2, QColor c);
 // Tiles the picture over the whole image from the top-left corner: for a = 0..width div tw and
 // b = 0..height div th the tile goes to (a * tw, b * th), all in logical pixels.
 void hintergrund(QImage& img, const QImage& tile);
+// The same tiling within `where` only (logical pixels): a picture that shows the tiles
+// elsewhere gets them anew where something else was drawn over them.
+void hintergrund(QImage& img, const QImage& tile, const QRegion& where);
 
 // The bevel: `breite` rings, top and left edges in `licht`, right and bottom in `schatten`;
 // with `innenrand` a second set of `breite` rings inside it with the colours swapped, so the

@@ -27,8 +27,12 @@ QCursor cursorOf(const QImage& image, QPoint hotSpot) {
 } // namespace
 
 std::optional<AnimatedPointer> ladecursor(const QString& path) {
+    return ladecursor(path, artScale());
+}
+
+std::optional<AnimatedPointer> ladecursor(const QString& path, int scale) {
     // At the system's pointer size: twice as large on a display of scale 2.
-    const std::optional<AniCursor> ani = loadAni(path, kPointerSize * artScale());
+    const std::optional<AniCursor> ani = loadAni(path, kPointerSize * scale);
     if (!ani || ani->steps.empty()) return std::nullopt;
     AnimatedPointer a;
     for (const AniStep& step : ani->steps) {

@@ -41,8 +41,11 @@ struct AnimatedPointer {
     std::vector<int> durationsMs;
 };
 
-// Loads an animated pointer file with our own reader; nothing when the file is not one.
+// Loads an animated pointer file with our own reader; nothing when the file is not one. At the
+// system's pointer size for the display's density (artScale), or for `scale`, which any thread
+// may ask for.
 std::optional<AnimatedPointer> ladecursor(const QString& path);
+std::optional<AnimatedPointer> ladecursor(const QString& path, int scale);
 
 // A static pointer from the embedded pointer resource `name` ("pfb", "hnd", ...).
 QCursor pointerResource(const QString& name);

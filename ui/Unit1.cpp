@@ -46,6 +46,7 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     renewAccessibleFace(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    startPreparing();
     const Made made = createControls();
     m_tools.emplace(static_cast<ToolButtons::Host&>(*this), made.tools);
     m_input.emplace(static_cast<BoardInput::Host&>(*this), *m_tools, made.senk, made.waag);
@@ -150,7 +151,7 @@ void TForm1::FormCreate(const Made& made) {
     // The animated pointers, 51 before 50.
     ladePointers();
     // The board picture and the overlay fill the client area.
-    made.view.Image1->fillParent();
+    made.view.Image1->fillParent(std::move(prepared().canvas));
     made.view.Image2->fillParent();
     // The picture kept for the whole run.
     m_view->loadCell();
@@ -191,17 +192,39 @@ void TForm1::FormCreate(const Made& made) {
     m_pointers.setBeforeIdle([] { QCoreApplication::processEvents(); });
 }
 
-void TForm1::ladePointers() {
+void TForm1::startPreparing() {
     if (!m_env.tempFolder.isEmpty()) {
         m_eiPath = QDir(m_env.tempFolder).filePath(QStringLiteral("~ei~.ani"));
         m_uhPath = QDir(m_env.tempFolder).filePath(QStringLiteral("~uh~.ani"));
     }
-    m_eiWritten = !m_eiPath.isEmpty() &&
-                  platform::writePrivateFile(m_eiPath, animatedPointerData(QStringLiteral("ei")));
-    std::optional<AnimatedPointer> ei = m_eiWritten ? ladecursor(m_eiPath) : std::nullopt;
-    m_uhWritten = !m_uhPath.isEmpty() &&
-                  platform::writePrivateFile(m_uhPath, animatedPointerData(QStringLiteral("uh_")));
-    std::optional<AnimatedPointer> uh = m_uhWritten ? ladecursor(m_uhPath) : std::nullopt;
+    // Everything the helper needs of the application is asked here, on the window's thread.
+    const int scale = artScale();
+    const QSize client(kWindowWidth, kWindowHeight);
+    m_preparing = std::async(std::launch::async, [ei = m_eiPath, uh = m_uhPath, scale, client] {
+        Prepared p;
+        p.eiWritten = !ei.isEmpty() && platform::writePrivateFile(
+                                           ei, animatedPointerData(QStringLiteral("ei"), scale));
+        if (p.eiWritten) p.ei = ladecursor(ei, scale);
+        p.uhWritten = !uh.isEmpty() && platform::writePrivateFile(
+                                           uh, animatedPointerData(QStringLiteral("uh_"), scale));
+        if (p.uhWritten) p.uh = ladecursor(uh, scale);
+        p.canvas = preparedCanvas(client, scale);
+        return p;
+    });
+}
+
+TForm1::Prepared& TForm1::prepared() {
+    if (m_preparing.valid()) m_prepared = m_preparing.get();
+    return m_prepared;
+}
+
+void TForm1::ladePointers() {
+    // Written and read back by the helper ("ei" first), here registered (51 first).
+    Prepared& p = prepared();
+    m_eiWritten = p.eiWritten;
+    m_uhWritten = p.uhWritten;
+    std::optional<AnimatedPointer> ei = std::move(p.ei);
+    std::optional<AnimatedPointer> uh = std::move(p.uh);
     // Each animation falls back to the static clock on its own.
     const QCursor clock = pointerResource(QStringLiteral("uh"));
     if (uh)

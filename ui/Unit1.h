@@ -29,6 +29,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace quadrolix::ui {
@@ -115,6 +116,12 @@ private:
     // pointer files this run wrote deleted.
     void keepOptions();
     void deletePointerFiles();
+    // What needs neither the window nor its controls is made on a helper thread while the
+    // controls are made: the two animated pointers written to their files and read back, and
+    // the board picture's drawing surface. The creation step takes them at its own steps.
+    void startPreparing();
+    struct Prepared;
+    Prepared& prepared(); // waits for the helper the first time
     void ladePointers();
     void registerPointers(const Made& c);
     // The dialog in `slot`, made now if it is not there yet; the window is its only owner.
@@ -248,6 +255,15 @@ private:
     QString m_uhPath;
     bool m_eiWritten = false;
     bool m_uhWritten = false;
+    struct Prepared {
+        bool eiWritten = false;
+        bool uhWritten = false;
+        std::optional<AnimatedPointer> ei;
+        std::optional<AnimatedPointer> uh;
+        QImage canvas;
+    };
+    std::future<Prepared> m_preparing;
+    Prepared m_prepared;
 
     // The dialogs, made when first asked for; the window (their Qt parent) owns them.
     TForm2* m_form2 = nullptr;

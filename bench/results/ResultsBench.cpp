@@ -3,22 +3,15 @@
 
 #include <QTemporaryDir>
 
+#include "FullSettingsFile.h"
 #include "HighScore.h"
 #include "HighScoreStore.h"
-#include "Options.h"
 #include "Scrambler.h"
 
 using namespace quadrolix;
+using quadrolix::bench::fullList;
 
 namespace {
-
-HighScoreList fullList() {
-    HighScoreList l;
-    for (int i = 0; i < kListLength; ++i)
-        l[i] = completeLine(myformat2(i + 1) + scoreText(std::uint16_t(200 - 10 * i)),
-                            u"Spieler Nummer " + toU16(i), u"SP");
-    return l;
-}
 
 void BM_CodierenDecodieren(benchmark::State& state) {
     const std::u16string line = fullList()[0];
@@ -40,17 +33,11 @@ void BM_PlaceAndComplete(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceAndComplete);
 
-// A settings file with the options and all thirty lists (3 modes x 10 shapes).
+// A settings file with the options and all thirty lists.
 struct FullFile {
     QTemporaryDir dir;
     QString path = dir.filePath("Quadrolix_x.mrk");
-    FullFile() {
-        saveOptions(path, Options{});
-        HighScoreStore store(path);
-        for (int mode = 0; mode < 3; ++mode)
-            for (int boxes : {527, 405, 299, 187, 135, 45, 147, 117, 131, 179})
-                store.schreiben(listSection(modeName(mode), boxes), fullList());
-    }
+    FullFile() { bench::writeFullSettingsFile(path); }
 };
 
 void BM_LesenFullFile(benchmark::State& state) {

@@ -4,12 +4,16 @@
 // loop every 55 ms (so it takes real time: 55 ms an iteration); CPU time per tick is the idle
 // program's cost. OutlineBand: the band around the board that every set-up of a board computes.
 //
-// ArrowStep runs on a real X server, as the program does: the benchmark starts an Xvfb of its own
-// (with --display it uses $DISPLAY), because much of a step's cost lies in handing the
-// repainted region to the server and waiting for it, which Qt's offscreen platform skips. CPU
-// time is the whole process's (Qt reads the X connection on a thread of its own). The counters
-// tell the area repainted per step (painted_px: the pixels of all paint events, summed over
-// the widgets that painted) and, on the benchmark's own server, the server's CPU time per step
+// WholeRepaint: the whole window repainted and taken in by the X server. NewShape: the next grid
+// shape from its button, the board drawn anew and on the screen.
+//
+// ArrowStep and WholeRepaint run on a real X server, as the program does: the benchmark starts an
+// Xvfb of its own (with --display it uses $DISPLAY), because much of a step's cost lies in handing
+// the repainted region to the server and waiting for it, which Qt's offscreen platform skips. CPU
+// time is the whole process's (Qt reads the X connection on a thread of its own). Frames go to
+// the server as the game sends them, without Qt's shared memory; --shm measures with it. The
+// counters tell the area repainted per step (painted_px: the pixels of all paint events, summed
+// over the widgets that painted) and, on the benchmark's own server, the server's CPU time per step
 // (server_us). QT_QPA_PLATFORM=offscreen runs the same steps without any display.
 #include "Paint.h"
 #include "PrivateHome.h"
@@ -21,6 +25,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 
@@ -93,16 +98,28 @@ double cpuMicroseconds(pid_t pid) {
     return ns / 1000.0;
 }
 
+// The benchmark's own X server's CPU time per iteration from here on, as a counter.
+class ServerTime {
+public:
+    ServerTime() : m_start(g_server > 0 ? cpuMicroseconds(g_server) : 0) {}
+    void report(benchmark::State& state) const {
+        if (g_server > 0)
+            state.counters["server_us"] = benchmark::Counter((cpuMicroseconds(g_server) - m_start) /
+                                                             double(state.iterations()));
+    }
+
+private:
+    double m_start;
+};
+
 void ArrowStep(benchmark::State& state) {
     TForm1Access form(g_window->form());
-    const double server0 = g_server > 0 ? cpuMicroseconds(g_server) : 0;
+    const ServerTime server;
     for (auto _ : state) {
         form.Timer1Timer();
         repaintNow();
     }
-    if (g_server > 0)
-        state.counters["server_us"] =
-            benchmark::Counter((cpuMicroseconds(g_server) - server0) / double(state.iterations()));
+    server.report(state);
     // One full swing (14 steps), counted apart from the timed steps.
     PaintCounter counter;
     qApp->installEventFilter(&counter);
@@ -131,6 +148,53 @@ void IdleTick(benchmark::State& state) {
 }
 BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Iterations(60);
 
+// The whole window repainted and handed to the X server, which has taken it in before the next
+// iteration (one round trip to the server each): what every new board, brightness or the window's
+// first frame costs. How the frames reach the server (through the connection, as the game
+// sends them, or with --shm through Qt's shared memory) matters most here.
+void WholeRepaint(benchmark::State& state) {
+    // The board picture fills the window; every control over it is repainted with it.
+    QWidget& board = *TForm1Access(g_window->form()).Image1;
+    const ServerTime server;
+    for (auto _ : state) {
+        board.update();
+        repaintNow();
+        QGuiApplication::sync();
+    }
+    server.report(state);
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    board.update();
+    repaintNow();
+    qApp->removeEventFilter(&counter);
+    state.counters["painted_px"] = counter.pixels;
+    if (counter.events == 0) state.SkipWithError("nothing was repainted");
+}
+BENCHMARK(WholeRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// A new grid shape from its button, the next one each time (all ten in turn): the board laid
+// out and drawn, the window repainted and taken in by the X server.
+void NewShape(benchmark::State& state) {
+    TForm1Access form(g_window->form());
+    const ServerTime server;
+    for (auto _ : state) {
+        form.tools().gttMouseUp(form.gtt, Qt::LeftButton);
+        repaintNow();
+        QGuiApplication::sync();
+    }
+    server.report(state);
+    // The board picture's repainted area for each of the ten shapes in turn, counted apart.
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    for (int shape = 0; shape < quadrolix::kShapeCount; ++shape) {
+        form.tools().gttMouseUp(form.gtt, Qt::LeftButton);
+        repaintNow();
+    }
+    qApp->removeEventFilter(&counter);
+    state.counters["painted_px"] = counter.pixels / quadrolix::kShapeCount;
+}
+BENCHMARK(NewShape)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
 // The band of every grid shape in turn (the largest, shape 0, first).
 void OutlineBand(benchmark::State& state) {
     const int shape = int(state.range(0));
@@ -151,15 +215,21 @@ int main(int argc, char** argv) {
     home.enter();
     // The display: the caller's with --display, none with QT_QPA_PLATFORM=offscreen, else an
     // Xvfb of the benchmark's own.
-    bool callersDisplay = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--display") != 0) continue;
-        callersDisplay = true;
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-        break;
-    }
+    auto flag = [&](const char* name) {
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], name) != 0) continue;
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            return true;
+        }
+        return false;
+    };
+    const bool callersDisplay = flag("--display");
+    // Frames reach the server as the game sends them, through the connection (app/main.cpp);
+    // with --shm through Qt's shared memory, Qt's default.
+    if (!flag("--shm") && !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     quadrolix::bench::Xvfb server;
     if (!callersDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (!server.start()) {

@@ -274,3 +274,31 @@ TEST(Hintergrund, TilesFromTheTopLeftCorner) {
             }
     EXPECT_EQ(at(img, 799, 599), QColor(Qt::blue));
 }
+
+// The background laid anew where something was drawn over it: there the pixels of the whole
+// tiling, elsewhere the picture as it was, at either density.
+TEST(Hintergrund, WithinARegionTheWholeTilingsPixelsAndNothingElse) {
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        // A tile of 37 x 23 logical pixels with a pattern, so that a shifted tile would show.
+        QImage tile = scaledImage(QSize(37, 23), scale, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                tile.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+        QImage before = scaledImage(QSize(800, 600), scale, QImage::Format_RGB32);
+        before.fill(QColor(0x80, 0x80, 0x80));
+        QImage tiled = before.copy();
+        hintergrund(tiled, tile);
+        const QRegion where =
+            QRegion(185, 150, 313, 257) + QRect(3, 590, 1, 10) + QRect(790, 0, 10, 40);
+        QImage img = before.copy();
+        hintergrund(img, tile, where);
+        int wrong = 0;
+        for (int y = 0; y < 600 * scale; ++y)
+            for (int x = 0; x < 800 * scale; ++x) {
+                const QImage& want = where.contains(QPoint(x / scale, y / scale)) ? tiled : before;
+                wrong += img.pixel(x, y) != want.pixel(x, y);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -347,6 +348,63 @@ TEST(Idle, HintArrowsSwingSevenPixelsAndBack) {
     }
     w->Timer1Timer();
     EXPECT_EQ(w->unt->pos(), unt - QPoint(0, 1));
+}
+
+namespace {
+
+// Lets Qt paint what is pending and hand it to the X server, which has taken it in.
+void repaintNow() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QGuiApplication::sync();
+}
+
+// Shows the window, active, with its arrows at rest, and its first frame on the screen.
+bool onTheScreen(TestWindow& w) {
+    w.form().zeigen();
+    if (!QTest::qWaitForWindowExposed(&w.form())) return false;
+    w->frame().myactivate();
+    w->timer1().stop();
+    repaintNow();
+    return true;
+}
+
+} // namespace
+
+// On the screen the swinging arrows show what the window draws afresh, at every step of a
+// swing: see-through pictures over the board.
+TEST(Idle, ArrowsOnTheScreenAtEveryStep) {
+    TestWindow w;
+    ASSERT_TRUE(onTheScreen(w));
+    const QRect untSwing = w->unt->geometry().adjusted(-1, -8, 1, 1);
+    const QRect rtsSwing = w->rts->geometry().adjusted(-8, -1, 1, 1);
+    for (int tick = 1; tick <= 15; ++tick) {
+        w->Timer1Timer();
+        repaintNow();
+        const QImage shown = w.form().screen()->grabWindow(w.form().winId()).toImage();
+        const QImage drawn = w.form().grab().toImage();
+        for (const QRect& swing : {untSwing, rtsSwing})
+            EXPECT_EQ(shown.copy(swing).convertToFormat(QImage::Format_RGB32),
+                      drawn.copy(swing).convertToFormat(QImage::Format_RGB32))
+                << "tick " << tick;
+    }
+}
+
+// A new grid shape repaints only where the old and the new board lie: the screen then shows
+// what the window draws afresh, shape after shape, in either look of the frame.
+TEST(Board, EachNewShapeOnTheScreenAsTheWindowDrawsIt) {
+    TestWindow w;
+    ASSERT_TRUE(onTheScreen(w));
+    for (int step = 1; step <= 12; ++step) {
+        if (step == 6) w->frame().mydeactivate();
+        if (step == 9) w->frame().myactivate();
+        w->tools().gttMouseUp(w->gtt, step % 4 == 0 ? Qt::RightButton : Qt::LeftButton);
+        repaintNow();
+        const QImage shown = w.form().screen()->grabWindow(w.form().winId()).toImage();
+        const QImage drawn = w.form().grab().toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  drawn.convertToFormat(QImage::Format_RGB32))
+            << "step " << step;
+    }
 }
 
 TEST(Idle, ArrowsMoveOnTheirOwnEvery55Ms) {
