@@ -3,6 +3,8 @@
 #pragma once
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
@@ -61,5 +63,19 @@ private:
     pid_t m_pid = -1;
     std::string m_display;
 };
+
+// The display a benchmark measures on: the given server's, started here, or with ownServer false
+// the caller's $DISPLAY. Empty, after a line on standard error that says why, when there is none.
+inline std::string benchDisplay(const char* benchmark, bool ownServer, Xvfb& server) {
+    if (ownServer) {
+        if (server.start()) return server.display();
+        std::fprintf(stderr, "%s: could not start Xvfb\n", benchmark);
+        return {};
+    }
+    const char* d = std::getenv("DISPLAY");
+    if (d && *d) return d;
+    std::fprintf(stderr, "%s: --display needs $DISPLAY\n", benchmark);
+    return {};
+}
 
 } // namespace quadrolix::bench

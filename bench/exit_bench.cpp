@@ -120,24 +120,11 @@ int main(int argc, char** argv) {
 
     Xvfb server;
     WindowManager wm;
-    std::string display;
-    if (ownServer) {
-        if (!server.start()) {
-            std::fprintf(stderr, "exit_bench: could not start Xvfb\n");
-            return 1;
-        }
-        display = server.display();
-        if (!wm.start(display)) {
-            std::fprintf(stderr, "exit_bench: could not start openbox\n");
-            return 1;
-        }
-    } else {
-        const char* d = std::getenv("DISPLAY");
-        if (!d || !*d) {
-            std::fprintf(stderr, "exit_bench: --display needs $DISPLAY\n");
-            return 1;
-        }
-        display = d;
+    const std::string display = benchDisplay("exit_bench", ownServer, server);
+    if (display.empty()) return 1;
+    if (ownServer && !wm.start(display)) {
+        std::fprintf(stderr, "exit_bench: could not start openbox\n");
+        return 1;
     }
     XConnection x(display);
     if (!x.ok()) {

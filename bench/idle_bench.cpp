@@ -166,26 +166,12 @@ int main(int argc, char** argv) {
 
     Xvfb server;
     WindowManager wm;
-    std::string display;
-    std::string where;
-    if (ownServer) {
-        if (!server.start()) {
-            std::fprintf(stderr, "idle_bench: could not start Xvfb\n");
-            return 1;
-        }
-        display = server.display();
-        windowManager = windowManager && wm.start(display);
-        where =
-            windowManager ? "own Xvfb, -noreset, openbox" : "own Xvfb, -noreset, no window manager";
-    } else {
-        const char* d = std::getenv("DISPLAY");
-        if (!d || !*d) {
-            std::fprintf(stderr, "idle_bench: --display needs $DISPLAY\n");
-            return 1;
-        }
-        display = d;
-        where = "$DISPLAY";
-    }
+    const std::string display = benchDisplay("idle_bench", ownServer, server);
+    if (display.empty()) return 1;
+    windowManager = ownServer && windowManager && wm.start(display);
+    const std::string where = !ownServer     ? "$DISPLAY"
+                              : windowManager ? "own Xvfb, -noreset, openbox"
+                                              : "own Xvfb, -noreset, no window manager";
     XConnection x(display);
     if (!x.ok()) {
         std::fprintf(stderr, "idle_bench: no connection to %s\n", display.c_str());

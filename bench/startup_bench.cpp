@@ -112,21 +112,8 @@ int main(int argc, char** argv) {
     if (games.empty()) games.emplace_back(STARTUP_GAME);
 
     Xvfb server;
-    std::string display;
-    if (ownServer) {
-        if (!server.start()) {
-            std::fprintf(stderr, "startup_bench: could not start Xvfb\n");
-            return 1;
-        }
-        display = server.display();
-    } else {
-        const char* d = std::getenv("DISPLAY");
-        if (!d || !*d) {
-            std::fprintf(stderr, "startup_bench: --display needs $DISPLAY\n");
-            return 1;
-        }
-        display = d;
-    }
+    const std::string display = benchDisplay("startup_bench", ownServer, server);
+    if (display.empty()) return 1;
     XConnection x(display);
     if (!x.ok()) {
         std::fprintf(stderr, "startup_bench: no connection to %s\n", display.c_str());
