@@ -1,10 +1,10 @@
 // The windows' building blocks.
 #include "Controls.h"
 
-#include "Accessible.h"
 #include "Paint.h"
 #include "Pictures.h"
 
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -14,6 +14,47 @@
 
 namespace quadrolix::ui {
 
+namespace {
+
+const QString kPress = QAccessibleActionInterface::pressAction();
+
+// A control's face: its owner's role and name, the press of a picture button.
+class ControlFace : public QAccessibleWidget {
+public:
+    explicit ControlFace(PictureControl* c) : QAccessibleWidget(c, c->accessibleRole()) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* c = static_cast<const PictureControl*>(widget());
+        if (t == QAccessible::Name) {
+            if (!c->accessibleName().isEmpty()) return c->accessibleName();
+            if (const auto* l = qobject_cast<const Label*>(c)) return l->text();
+            return {};
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::Role role() const override {
+        return static_cast<const PictureControl*>(widget())->accessibleRole();
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (press()) names.prepend(kPress);
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == kPress && press())
+            press()();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    const std::function<void()>& press() const {
+        return static_cast<const PictureControl*>(widget())->pressAction();
+    }
+};
+
+} // namespace
+
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {
     installAccessibleFaces();
 }
@@ -22,6 +63,10 @@ void PictureControl::announce(QAccessible::Event change) {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent e(this, change);
     QAccessible::updateAccessibility(&e);
+}
+
+QAccessibleInterface* PictureControl::makeAccessibleFace() {
+    return new ControlFace(this);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* e) {

@@ -2,6 +2,8 @@
 // them offer their mouse events as signals, so each window decides what they do.
 #pragma once
 
+#include "Accessible.h"
+
 #include <QAccessible>
 #include <QColor>
 #include <QFont>
@@ -17,7 +19,7 @@ namespace quadrolix::ui {
 // What the surface, the labels and the pictures share: their mouse events as signals, with the
 // position in the control's own coordinates and on the screen (where the event happened, not
 // where the pointer is by the time it is handled).
-class PictureControl : public QWidget {
+class PictureControl : public QWidget, public HasAccessibleFace {
     Q_OBJECT
 public:
     explicit PictureControl(QWidget* parent);
@@ -31,6 +33,7 @@ public:
     void setPressAction(std::function<void()> press) { m_press = std::move(press); }
     // Tells a screen reader that the control's name or description changed (its text, say).
     void announce(QAccessible::Event change);
+    QAccessibleInterface* makeAccessibleFace() override;
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint pos, QPoint screenPos);

@@ -9,6 +9,7 @@
 #include "Pointers.h"
 #include "WindowDrag.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -35,6 +36,10 @@ Dialog::Dialog(DialogHost& host, const QString& name, QSize size, QColor colour,
     dragBy(Image1);
     host.pointers().apply(this, Cursor::normal);
     renewAccessibleFace(this);
+}
+
+QAccessibleInterface* Dialog::makeAccessibleFace() {
+    return new QAccessibleWidget(this, QAccessible::Dialog);
 }
 
 Dialog::~Dialog() {

@@ -3,6 +3,7 @@
 // its background and labels, and its picture buttons pressed the program's one way.
 #pragma once
 
+#include "Accessible.h"
 #include "ButtonPress.h"
 #include "Controls.h"
 
@@ -37,7 +38,7 @@ public:
     virtual void beikey(int key) = 0;
 };
 
-class Dialog : public QWidget {
+class Dialog : public QWidget, public HasAccessibleFace {
     Q_OBJECT
 public:
     // `size` is the outer size, `colour` the window's colour under the background picture,
@@ -82,6 +83,8 @@ public:
     // Whether the dialog had the keyboard when it was closed: the window it stood over takes it
     // back (without a window manager nobody else would, and the keys would go nowhere).
     bool hadFocusWhenHidden() const { return m_hadFocus; }
+    // A screen reader meets a dialog as a dialog: its name its title, its description its text.
+    QAccessibleInterface* makeAccessibleFace() override;
 
 signals:
     // The dialog has gone (closed or hidden by the program), not merely minimised with its
