@@ -102,7 +102,7 @@ def press(acc):
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
-    time.sleep(0.1)
+    time.sleep(0.05)
 
 
 def play_by_keyboard(app):
@@ -160,6 +160,10 @@ env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_DATA_HOME=os.path
            XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_DATA_DIRS=os.path.join(home, "none"),
            XDG_CONFIG_DIRS=os.path.join(home, "none"), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
            QT_QPA_PLATFORM="xcb")
+if keyboard_game:
+    # The game's short pauses (the computer's thinking, its line's flash) at a tenth: the test
+    # waits for what the reader is told, not for the clock.
+    env["QUADROLIX_PAUSE_PERCENT"] = "10"
 bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                        stderr=subprocess.DEVNULL)
 game = None

@@ -148,7 +148,7 @@ TEST(SingleInstance, ALockPathLeftInAnyStateNeverKeepsTheGameFromStarting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.needsRoot && !root) {
-            std::cout << "[  SKIPPED ] row \"" << c.what
+            std::cout << "row not run here: \"" << c.what
                       << "\": only root can give a file to another user\n";
             continue;
         }

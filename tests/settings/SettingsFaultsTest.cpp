@@ -265,7 +265,7 @@ TEST_F(SettingsFaults, ALinkIsFollowedOnlyWhenItAndItsFileAreTheUsersOwn) {
         SCOPED_TRACE(c.what);
         if (c.needsRoot && !root) {
             // Only root can give a link or a file to another user.
-            std::cout << "[  SKIPPED ] row \"" << c.what << "\": needs root to hand a link or a "
+            std::cout << "row not run here: \"" << c.what << "\": needs root to hand a link or a "
                       << "file to another user\n";
             continue;
         }
