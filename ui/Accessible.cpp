@@ -1,8 +1,7 @@
 // The program's own controls as a screen reader meets them.
 #include "Accessible.h"
 
-#include <QAccessibleWidget>
-#include <QWidget>
+#include <QAccessible>
 
 namespace quadrolix::ui {
 
@@ -10,9 +9,6 @@ namespace {
 
 QAccessibleInterface* faceOf(const QString&, QObject* object) {
     if (auto* owner = dynamic_cast<HasAccessibleFace*>(object)) return owner->makeAccessibleFace();
-    // The main window is the program's frame.
-    if (object->objectName() == QLatin1String("Form1") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -17,7 +17,7 @@ protected:
     ~HasAccessibleFace() = default;
 };
 
-// Makes Qt ask such widgets, and the main window, for their faces. Called by each of them as
+// Makes Qt ask such widgets for their faces. Called by each of them as
 // it is made; does its work once.
 void installAccessibleFaces();
 

@@ -137,8 +137,7 @@ void MainView::hintergrund(const QString& hf) {
     QImage& canvas = m_c.Image1->canvas();
     // The tiles go where anything else was drawn since they were last laid; the rest of the
     // picture shows them still. The first time, and for another tile, they go everywhere.
-    const QRegion where =
-        m_drawn && hf == m_tile ? *m_drawn : QRegion(QRect(QPoint(0, 0), logicalSize(canvas)));
+    const QRegion where = m_drawn && hf == m_tile ? *m_drawn : QRegion(logicalRect(canvas));
     if (where.intersects(frameBand())) m_frameActive.reset(); // the frame is to be drawn again
     ui::hintergrund(canvas, picture(hf), where);
     m_tile = hf;

@@ -68,15 +68,7 @@ void line(QImage& img, int x1, int y1, int x2, int y2, QColor c) {
 }
 
 void hintergrund(QImage& img, const QImage& tile) {
-    if (tile.isNull()) return;
-    const QSize t = logicalSize(tile);
-    const QSize size = logicalSize(img);
-    const int tw = t.width();
-    const int th = t.height();
-    QPainter p(&img); // paints in logical pixels, as the picture's density says
-    for (int a = 0; a <= size.width() / tw; ++a)
-        for (int b = 0; b <= size.height() / th; ++b)
-            p.drawImage(a * tw, b * th, tile);
+    hintergrund(img, tile, QRegion(logicalRect(img)));
 }
 
 void hintergrund(QImage& img, const QImage& tile, const QRegion& where) {

@@ -11,6 +11,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -82,6 +83,10 @@ TForm1::TForm1(Umgebung umgebung, QWidget* parent)
     connect(&m_timer1, &QTimer::timeout, this, &TForm1::Timer1Tick);
     m_timer2.setSingleShot(true);
     connect(&m_timer2, &QTimer::timeout, this, [this] { game().Timer2Timer(); });
+}
+
+QAccessibleInterface* TForm1::makeAccessibleFace() {
+    return new QAccessibleWidget(this, QAccessible::Window);
 }
 
 TForm1::~TForm1() {

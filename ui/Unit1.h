@@ -5,6 +5,7 @@
 // asks of the main window.
 #pragma once
 
+#include "Accessible.h"
 #include "BoardInput.h"
 #include "Dialog.h"
 #include "HighScoreStore.h"
@@ -53,6 +54,7 @@ inline const QString kCaption = QStringLiteral("Quadrolix") + QChar(0x00A0);
 inline const QString kAppTitle = QStringLiteral("Quadrolix");
 
 class TForm1 : public QWidget,
+               public HasAccessibleFace,
                private DialogHost,
                private TForm2::Host,
                private TForm3::Host,
@@ -85,6 +87,8 @@ public:
     // windows: the options are written and the pointer files deleted as FormDestroy does,
     // without touching a window.
     void displayLost();
+    // A screen reader meets the main window as the program's frame.
+    QAccessibleInterface* makeAccessibleFace() override;
 
 protected:
     // Tab is the window's own key (it steps the pointer), not Qt's focus chain.
